@@ -1,0 +1,54 @@
+#include "app/platform_registration.h"
+
+#include "core/platform/plugin_channel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+namespace corvane {
+namespace {
+
+void registerWebView()
+{
+    // The runner prepares the engine before the application object exists; that cannot be done here.
+    if (!PluginChannel::isRegistered(PluginChannel::webView))
+        throw std::runtime_error("the program did not register the native half of the web view");
+    if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
+        throw std::runtime_error("shared graphics contexts were not enabled before start-up");
+}
+
+void registerPathsProvider()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("corvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("corvane-one"));
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (config.isEmpty())
+        throw std::runtime_error("no configuration folder is known for this user");
+}
+
+} // namespace
+
+bool registerGuarded(const std::string& component, const std::function<void()>& registration)
+{
+    try {
+        registration();
+        return true;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "CORVANE ONE: could not register %s (%s); the application may not work as expected.\n",
+                     component.c_str(), error.what());
+        return false;
+    }
+}
+
+void registerPlatformImplementations()
+{
+    registerGuarded("the web view", registerWebView);
+    registerGuarded("the file-system paths provider", registerPathsProvider);
+}
+
+} // namespace corvane

@@ -1,0 +1,19 @@
+#include "app/routes.h"
+
+#include "features/auth/presentation/login_screen.h"
+#include "features/start/data/remembered_companies.h"
+#include "features/start/presentation/start_screen.h"
+
+namespace corvane::Routes {
+
+Screen* startScreen()
+{
+    return new StartScreen(RememberedCompanies(RememberedCompanies::defaultFilePath()));
+}
+
+Screen* loginScreen(const std::optional<CompanyConnection>& connection)
+{
+    return new LoginScreen(connection);
+}
+
+} // namespace corvane::Routes

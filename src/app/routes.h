@@ -1,0 +1,20 @@
+#pragma once
+
+#include "features/company/models/company_connection.h"
+
+#include <optional>
+
+namespace corvane {
+
+class Screen;
+
+// The screens that features open by name, so that no feature includes another feature's screens.
+namespace Routes {
+
+// The application's start, where the user chooses a company connection.
+[[nodiscard]] Screen* startScreen();
+// Sign-in for `connection`, or for the default company API without one.
+[[nodiscard]] Screen* loginScreen(const std::optional<CompanyConnection>& connection);
+
+} // namespace Routes
+} // namespace corvane

@@ -1,0 +1,92 @@
+#include "core/theme/corvane_theme.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPalette>
+#include <QToolTip>
+
+namespace corvane {
+
+const ThemeData CorvaneTheme::dark = {
+    .dark = true,
+    .seedColor = QColor::fromRgba(0xFFD6B35A),
+    .colorScheme = {
+        .primary = QColor::fromRgba(0xFFD6B35A),
+        .onPrimary = QColor::fromRgba(0xFF3D2F00),
+        .primaryContainer = QColor::fromRgba(0xFF584400),
+        .onPrimaryContainer = QColor::fromRgba(0xFFFFE08B),
+        .secondary = QColor::fromRgba(0xFFF1D98A),
+        .onSecondary = QColor::fromRgba(0xFF3A2F04),
+        .surface = QColor::fromRgba(0xFF0A1424),
+        .onSurface = QColor::fromRgba(0xFFEAE1D4),
+        .onSurfaceVariant = QColor::fromRgba(0xFFCFC5B4),
+        .surfaceContainerHigh = QColor::fromRgba(0xFF16233A),
+        .outline = QColor::fromRgba(0xFF989080),
+        .outlineVariant = QColor::fromRgba(0xFF4D4639),
+        .error = QColor::fromRgba(0xFFE06C75),
+        .onError = QColor::fromRgba(0xFF690005),
+    },
+    .screenBackground = QColor::fromRgba(0xFF050A12),
+    .loginPageBackground = QColor::fromRgba(0xFF02070D),
+    .dividerColor = QColor::fromRgba(0xFF26364C),
+    .fontFamily = QStringLiteral("Segoe UI"),
+    .textField = {
+        .fillColor = QColor::fromRgba(0xFF111E31),
+        .contentPaddingHorizontal = 18,
+        .contentPaddingVertical = 17,
+        .cornerRadius = 14,
+        .borderWidth = 1.0,
+        .borderColor = QColor::fromRgba(0xFF26364C),
+        .focusedBorderWidth = 1.5,
+        .focusedBorderColor = QColor::fromRgba(0xFFD6B35A),
+        .filled = true,
+        .dense = false,
+        .collapsed = false,
+        .floatingLabelAlignedToStart = true,
+    },
+    .themeChangeDuration = std::chrono::milliseconds(200),
+};
+
+QString CorvaneTheme::resolvedFontFamily()
+{
+    if (QFontDatabase::hasFamily(dark.fontFamily))
+        return dark.fontFamily;
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+QFont CorvaneTheme::font(int pointSize)
+{
+    QFont font(resolvedFontFamily());
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    return font;
+}
+
+void CorvaneTheme::apply(QApplication& application)
+{
+    const ColorScheme& scheme = dark.colorScheme;
+    QPalette palette;
+    palette.setColor(QPalette::Window, dark.screenBackground);
+    palette.setColor(QPalette::WindowText, scheme.onSurface);
+    palette.setColor(QPalette::Base, dark.textField.fillColor);
+    palette.setColor(QPalette::AlternateBase, scheme.surface);
+    palette.setColor(QPalette::Text, scheme.onSurface);
+    palette.setColor(QPalette::PlaceholderText, scheme.onSurfaceVariant);
+    palette.setColor(QPalette::Button, scheme.surface);
+    palette.setColor(QPalette::ButtonText, scheme.onSurface);
+    palette.setColor(QPalette::BrightText, scheme.secondary);
+    palette.setColor(QPalette::Highlight, scheme.primary);
+    palette.setColor(QPalette::HighlightedText, scheme.onPrimary);
+    palette.setColor(QPalette::Link, scheme.secondary);
+    palette.setColor(QPalette::ToolTipBase, scheme.surfaceContainerHigh);
+    palette.setColor(QPalette::ToolTipText, scheme.onSurface);
+    palette.setColor(QPalette::Mid, dark.dividerColor);
+    palette.setColor(QPalette::Disabled, QPalette::Text, scheme.outline);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, scheme.outline);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, scheme.outline);
+    application.setPalette(palette);
+    QToolTip::setPalette(palette);
+    application.setFont(font());
+}
+
+} // namespace corvane

@@ -1,0 +1,80 @@
+#include "core/ui/action_button.h"
+
+#include "core/theme/corvane_theme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace corvane {
+namespace {
+constexpr int buttonHeight = 48;
+constexpr qreal radius = 14;
+constexpr int labelPixelSize = 15;
+} // namespace
+
+ActionButton::ActionButton(const QString& label, Style style, QWidget* parent) : QAbstractButton(parent), style_(style)
+{
+    setText(label);
+    setAccessibleName(label);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    QFont font = CorvaneTheme::font();
+    font.setPixelSize(labelPixelSize);
+    font.setWeight(QFont::DemiBold);
+    setFont(font);
+    setMinimumHeight(buttonHeight);
+}
+
+QSize ActionButton::sizeHint() const
+{
+    return {fontMetrics().horizontalAdvance(text()) + 48, buttonHeight};
+}
+
+void ActionButton::paintEvent(QPaintEvent*)
+{
+    const ColorScheme& scheme = CorvaneTheme::dark.colorScheme;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+    QPainterPath shape;
+    shape.addRoundedRect(box, radius, radius);
+
+    QColor labelColor;
+    if (style_ == Style::filled) {
+        QColor fill = isEnabled() ? scheme.primary : scheme.outlineVariant;
+        if (isEnabled() && (hovered_ || isDown()))
+            fill = isDown() ? scheme.primary.darker(115) : scheme.secondary;
+        painter.fillPath(shape, fill);
+        labelColor = isEnabled() ? scheme.onPrimary : scheme.outline;
+    } else {
+        if (isEnabled() && (hovered_ || isDown())) {
+            QColor wash = scheme.primary;
+            wash.setAlphaF(isDown() ? 0.2 : 0.1);
+            painter.fillPath(shape, wash);
+        }
+        labelColor = isEnabled() ? scheme.secondary : scheme.outline;
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(scheme.secondary, 1.5));
+        painter.drawPath(shape);
+    }
+    painter.setPen(labelColor);
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
+void ActionButton::enterEvent(QEnterEvent* event)
+{
+    hovered_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void ActionButton::leaveEvent(QEvent* event)
+{
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+} // namespace corvane

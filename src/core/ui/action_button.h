@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QAbstractButton>
+
+namespace corvane {
+
+// A text button: `filled` in brand gold for the main action of a page, `text` for the others.
+class ActionButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    enum class Style { filled, text };
+
+    ActionButton(const QString& label, Style style, QWidget* parent = nullptr);
+
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    Style style_;
+    bool hovered_ = false;
+};
+
+} // namespace corvane

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QWidget>
+
+#include <vector>
+
+class QStackedLayout;
+
+namespace corvane {
+
+class Screen;
+
+// The stack of screens. The top screen is the one shown; screens below it keep their state.
+// The navigator owns its screens; a removed screen is told so at once and deleted later.
+class Navigator : public QWidget {
+    Q_OBJECT
+public:
+    explicit Navigator(QWidget* parent = nullptr);
+    ~Navigator() override;
+
+    // Shows `screen` above the current one.
+    void push(Screen* screen);
+    // Shows `screen` above the current one; completes when `screen` has been removed.
+    QCoro::Task<> pushAndWait(Screen* screen);
+    // Removes the top screen.
+    void pop();
+    // Puts `screen` in place of the top screen.
+    void replace(Screen* screen);
+    // Removes every screen, then shows `screen`.
+    void removeAllAndPush(Screen* screen);
+
+    [[nodiscard]] Screen* currentScreen() const;
+    [[nodiscard]] int depth() const { return static_cast<int>(stack_.size()); }
+
+    // The navigator enclosing `widget`, or nullptr.
+    [[nodiscard]] static Navigator* of(const QWidget* widget);
+
+signals:
+    void currentScreenChanged(corvane::Screen* screen);
+    void screenRemoved(corvane::Screen* screen);
+
+private:
+    void insert(Screen* screen);
+    void remove(Screen* screen);
+    void showTop();
+
+    QStackedLayout* layout_;
+    std::vector<Screen*> stack_;
+};
+
+} // namespace corvane

@@ -1,0 +1,203 @@
+#include "core/ui/text_field.h"
+
+#include "core/theme/corvane_theme.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace corvane {
+namespace {
+
+const TextFieldDecoration& decoration()
+{
+    return CorvaneTheme::dark.textField;
+}
+
+constexpr int inputPixelSize = 15;
+constexpr int floatingLabelPixelSize = 12;
+constexpr int leadingIconSize = 20;
+constexpr int leadingIconGap = 12;
+
+} // namespace
+
+TextField::TextField(const QString& label, QWidget* parent)
+    : QWidget(parent), label_(label), edit_(new QLineEdit(this)), error_(new QLabel(this))
+{
+    const ColorScheme& scheme = CorvaneTheme::dark.colorScheme;
+    setFocusProxy(edit_);
+    setAccessibleName(label);
+    edit_->setAccessibleName(label);
+    edit_->setFrame(false);
+    edit_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    QFont font = CorvaneTheme::font();
+    font.setPixelSize(inputPixelSize);
+    edit_->setFont(font);
+    QPalette palette = edit_->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Text, scheme.onSurface);
+    palette.setColor(QPalette::PlaceholderText, scheme.outline);
+    edit_->setPalette(palette);
+    edit_->installEventFilter(this);
+
+    QFont errorFont = CorvaneTheme::font();
+    errorFont.setPixelSize(12);
+    error_->setFont(errorFont);
+    error_->setWordWrap(true);
+    QPalette errorPalette = error_->palette();
+    errorPalette.setColor(QPalette::WindowText, scheme.error);
+    error_->setPalette(errorPalette);
+    error_->hide();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto* box = new QHBoxLayout;
+    box->setSpacing(8);
+    box->addWidget(edit_, 1);
+    column->addLayout(box);
+    column->addWidget(error_);
+    updateMargins();
+
+    connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        update();
+        emit textChanged(text);
+    });
+    connect(edit_, &QLineEdit::returnPressed, this, &TextField::submitted);
+}
+
+QString TextField::text() const
+{
+    return edit_->text();
+}
+
+void TextField::setText(const QString& text)
+{
+    edit_->setText(text);
+}
+
+void TextField::setLeadingIcon(Icon icon)
+{
+    leadingIcon_ = icon;
+    updateMargins();
+    update();
+}
+
+void TextField::setTrailingWidget(QWidget* widget)
+{
+    trailing_ = widget;
+    static_cast<QHBoxLayout*>(layout()->itemAt(0)->layout())->addWidget(widget);
+    updateMargins();
+}
+
+void TextField::setHint(const QString& hint)
+{
+    hint_ = hint;
+    edit_->setPlaceholderText(edit_->hasFocus() ? hint : QString());
+}
+
+void TextField::setErrorText(const QString& message)
+{
+    error_->setText(message);
+    error_->setVisible(!message.isEmpty());
+    update();
+}
+
+QString TextField::errorText() const
+{
+    return error_->text();
+}
+
+bool TextField::isFocusedForInput() const
+{
+    return edit_->hasFocus();
+}
+
+QRectF TextField::boxRect(qreal borderWidth) const
+{
+    const int boxHeight = layout()->itemAt(0)->geometry().height();
+    // The outline's outer edge lies on the widget's edge whatever its width, so it stays crisp.
+    const qreal inset = borderWidth / 2;
+    return QRectF(inset, inset, width() - 2 * inset, boxHeight - 2 * inset);
+}
+
+bool TextField::labelFloats() const
+{
+    return edit_->hasFocus() || !edit_->text().isEmpty();
+}
+
+void TextField::updateMargins()
+{
+    const TextFieldDecoration& d = decoration();
+    const int left = d.contentPaddingHorizontal + (leadingIcon_ ? leadingIconSize + leadingIconGap : 0);
+    auto* box = static_cast<QHBoxLayout*>(layout()->itemAt(0)->layout());
+    box->setContentsMargins(left, d.contentPaddingVertical, trailing_ ? 8 : d.contentPaddingHorizontal,
+                            d.contentPaddingVertical);
+}
+
+void TextField::paintEvent(QPaintEvent*)
+{
+    const TextFieldDecoration& d = decoration();
+    const ColorScheme& scheme = CorvaneTheme::dark.colorScheme;
+    const bool focused = edit_->hasFocus();
+    const bool failed = !error_->text().isEmpty();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const qreal borderWidth = focused ? d.focusedBorderWidth : d.borderWidth;
+    const QRectF box = boxRect(borderWidth);
+    QPainterPath outline;
+    outline.addRoundedRect(box, d.cornerRadius, d.cornerRadius);
+    painter.fillPath(outline, isEnabled() ? d.fillColor : d.fillColor.darker(130));
+    const QColor borderColor = failed ? scheme.error : focused ? d.focusedBorderColor : d.borderColor;
+    painter.setPen(QPen(borderColor, borderWidth));
+    painter.drawPath(outline);
+
+    if (leadingIcon_) {
+        painter.setFont(Icons::font(leadingIconSize));
+        painter.setPen(focused ? d.focusedBorderColor : scheme.onSurfaceVariant);
+        const QRectF iconRect(d.contentPaddingHorizontal, box.center().y() - leadingIconSize / 2.0, leadingIconSize,
+                              leadingIconSize);
+        painter.drawText(iconRect, Qt::AlignCenter, Icons::glyph(*leadingIcon_));
+    }
+
+    QFont labelFont = CorvaneTheme::font();
+    const QColor labelColor = failed ? scheme.error : focused ? d.focusedBorderColor : scheme.onSurfaceVariant;
+    painter.setPen(labelColor);
+    if (labelFloats()) {
+        // The label sits in a notch of the top edge, at the start.
+        labelFont.setPixelSize(floatingLabelPixelSize);
+        painter.setFont(labelFont);
+        const QFontMetricsF metrics(labelFont);
+        const QRectF labelRect(d.contentPaddingHorizontal - 4, box.top() - metrics.height() / 2,
+                               metrics.horizontalAdvance(label_) + 8, metrics.height());
+        painter.fillRect(labelRect, d.fillColor);
+        painter.drawText(labelRect, Qt::AlignCenter, label_);
+    } else {
+        labelFont.setPixelSize(inputPixelSize);
+        painter.setFont(labelFont);
+        painter.drawText(edit_->geometry(), Qt::AlignVCenter | Qt::AlignLeft, label_);
+    }
+}
+
+bool TextField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edit_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        edit_->setPlaceholderText(event->type() == QEvent::FocusIn ? hint_ : QString());
+        update();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TextField::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+} // namespace corvane

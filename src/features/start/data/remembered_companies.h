@@ -1,0 +1,35 @@
+#pragma once
+
+#include "features/company/models/company_connection.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace corvane {
+
+// The companies this user connected to before, most recent first: address, ID and name only.
+// Nothing else about a sign-in is ever written here.
+class RememberedCompanies {
+public:
+    explicit RememberedCompanies(QString filePath);
+
+    // The list as stored; entries that no longer pass the checks of a typed company are skipped.
+    [[nodiscard]] std::vector<CompanyConnection> load() const;
+    // Puts `connection` first. Returns false when the list could not be written.
+    [[nodiscard]] bool remember(const CompanyConnection& connection);
+    // Returns false when the list could not be written.
+    [[nodiscard]] bool forget(const CompanyConnection& connection);
+
+    // Where the list lives by default: the application's configuration folder.
+    [[nodiscard]] static QString defaultFilePath();
+
+    static constexpr std::size_t capacity = 8;
+
+private:
+    [[nodiscard]] bool store(const std::vector<CompanyConnection>& companies);
+
+    QString filePath_;
+};
+
+} // namespace corvane

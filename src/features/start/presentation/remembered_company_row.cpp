@@ -1,0 +1,96 @@
+#include "features/start/presentation/remembered_company_row.h"
+
+#include "core/theme/corvane_theme.h"
+#include "core/ui/icon_button.h"
+#include "core/uri/uri.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace corvane {
+namespace {
+constexpr int rowHeight = 64;
+constexpr int badgeEdge = 40;
+constexpr int padding = 14;
+} // namespace
+
+RememberedCompanyRow::RememberedCompanyRow(const CompanyConnection& connection, QWidget* parent)
+    : QAbstractButton(parent),
+      name_(QString::fromStdString(connection.companyName)),
+      detail_(QString::fromStdString(Uri::parse(connection.apiBaseUrl).host())),
+      forget_(new IconButton(Icon::deleteOutline, QStringLiteral("Forget %1").arg(name_), this))
+{
+    setObjectName(QStringLiteral("rememberedCompany"));
+    setAccessibleName(QStringLiteral("Open %1").arg(name_));
+    setToolTip(QStringLiteral("%1\n%2").arg(QString::fromStdString(connection.apiBaseUrl),
+                                            QString::fromStdString(connection.companyId)));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedHeight(rowHeight);
+    forget_->setObjectName(QStringLiteral("forgetCompanyButton"));
+    connect(forget_, &IconButton::clicked, this, &RememberedCompanyRow::forgetRequested);
+}
+
+QSize RememberedCompanyRow::sizeHint() const
+{
+    return {320, rowHeight};
+}
+
+void RememberedCompanyRow::paintEvent(QPaintEvent*)
+{
+    const ThemeData& theme = CorvaneTheme::dark;
+    const ColorScheme& scheme = theme.colorScheme;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+    painter.fillPath(shape, hovered_ || isDown() ? scheme.surfaceContainerHigh : theme.textField.fillColor);
+    painter.setPen(QPen(hasFocus() ? scheme.primary : theme.dividerColor, hasFocus() ? 1.5 : 1.0));
+    painter.drawPath(shape);
+
+    const QRectF badge(padding, (height() - badgeEdge) / 2.0, badgeEdge, badgeEdge);
+    QPainterPath badgeShape;
+    badgeShape.addRoundedRect(badge, 10, 10);
+    painter.fillPath(badgeShape, scheme.primaryContainer);
+    painter.setFont(Icons::font(22));
+    painter.setPen(scheme.secondary);
+    painter.drawText(badge, Qt::AlignCenter, Icons::glyph(Icon::business));
+
+    const int textLeft = padding + badgeEdge + 12;
+    const int textWidth = forget_->x() - textLeft - 8;
+    QFont nameFont = CorvaneTheme::font();
+    nameFont.setPixelSize(15);
+    nameFont.setWeight(QFont::DemiBold);
+    painter.setFont(nameFont);
+    painter.setPen(scheme.onSurface);
+    painter.drawText(QRect(textLeft, 12, textWidth, 22), Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetrics(nameFont).elidedText(name_, Qt::ElideRight, textWidth));
+    QFont detailFont = CorvaneTheme::font();
+    detailFont.setPixelSize(12);
+    painter.setFont(detailFont);
+    painter.setPen(scheme.onSurfaceVariant);
+    painter.drawText(QRect(textLeft, 34, textWidth, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetrics(detailFont).elidedText(detail_, Qt::ElideMiddle, textWidth));
+}
+
+void RememberedCompanyRow::enterEvent(QEnterEvent* event)
+{
+    hovered_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void RememberedCompanyRow::leaveEvent(QEvent* event)
+{
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void RememberedCompanyRow::resizeEvent(QResizeEvent* event)
+{
+    forget_->move(width() - padding + 4 - forget_->width(), (height() - forget_->height()) / 2);
+    QAbstractButton::resizeEvent(event);
+}
+
+} // namespace corvane

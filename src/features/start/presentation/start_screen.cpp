@@ -1,0 +1,250 @@
+#include "features/start/presentation/start_screen.h"
+
+#include "app/routes.h"
+#include "core/theme/corvane_theme.h"
+#include "core/ui/action_button.h"
+#include "core/ui/navigator.h"
+#include "core/ui/text_field.h"
+#include "features/start/presentation/remembered_company_row.h"
+#include "features/start/presentation/start_state.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace corvane {
+namespace {
+
+constexpr int contentMaxWidth = 980;
+constexpr int panelPadding = 28;
+
+QLabel* makeLabel(const QString& text, int pixelSize, const QColor& color, QWidget* parent,
+                  QFont::Weight weight = QFont::Normal)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = CorvaneTheme::font();
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->setWordWrap(true);
+    return label;
+}
+
+// A rounded panel on the page: the two halves of the start screen.
+class Panel : public QWidget {
+public:
+    explicit Panel(QWidget* parent) : QWidget(parent)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(panelPadding, panelPadding, panelPadding, panelPadding);
+        layout->setSpacing(16);
+    }
+
+    QVBoxLayout* column() const { return static_cast<QVBoxLayout*>(layout()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(CorvaneTheme::dark.dividerColor, 1.0));
+        painter.setBrush(CorvaneTheme::dark.colorScheme.surface);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 24, 24);
+    }
+};
+
+TextField* makeField(const QString& label, const QString& hint, const QString& objectName, QWidget* parent)
+{
+    auto* field = new TextField(label, parent);
+    field->setHint(hint);
+    field->setObjectName(objectName);
+    return field;
+}
+
+} // namespace
+
+StartScreen::StartScreen(RememberedCompanies store, QWidget* parent)
+    : Screen(parent),
+      state_(new StartState(std::move(store), this)),
+      companiesList_(new QVBoxLayout),
+      companiesEmpty_(nullptr),
+      notice_(nullptr),
+      address_(nullptr),
+      companyId_(nullptr),
+      companyName_(nullptr)
+{
+    const ColorScheme& scheme = CorvaneTheme::dark.colorScheme;
+    setAccessibleName(QStringLiteral("Choose your company"));
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* page = new QWidget;
+    page->setAutoFillBackground(false);
+    scroll->setWidget(page);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+
+    auto* content = new QWidget(page);
+    content->setMaximumWidth(contentMaxWidth);
+    auto* pageLayout = new QHBoxLayout(page);
+    pageLayout->setContentsMargins(32, 40, 32, 40);
+    pageLayout->addWidget(content);
+
+    auto* column = new QVBoxLayout(content);
+    column->setSpacing(28);
+    auto* wordmark = makeLabel(QStringLiteral("CORVANE ONE"), 30, scheme.primary, content, QFont::Bold);
+    QFont wordmarkFont = wordmark->font();
+    wordmarkFont.setLetterSpacing(QFont::AbsoluteSpacing, 6);
+    wordmark->setFont(wordmarkFont);
+    auto* heading = new QVBoxLayout;
+    heading->setSpacing(6);
+    heading->addWidget(wordmark);
+    heading->addWidget(makeLabel(QStringLiteral("Choose the company you work for, then sign in."), 16,
+                                 scheme.onSurfaceVariant, content));
+    column->addLayout(heading);
+
+    auto* panels = new QHBoxLayout;
+    panels->setSpacing(24);
+    column->addLayout(panels);
+    column->addStretch(1);
+
+    auto* recent = new Panel(content);
+    recent->column()->addWidget(makeLabel(QStringLiteral("Recent companies"), 19, scheme.onSurface, recent,
+                                          QFont::DemiBold));
+    companiesEmpty_ = makeLabel(
+        QStringLiteral("Companies you connect to appear here, so that you can return to yours with one click."), 14,
+        scheme.onSurfaceVariant, recent);
+    recent->column()->addWidget(companiesEmpty_);
+    companiesList_->setSpacing(10);
+    recent->column()->addLayout(companiesList_);
+    recent->column()->addStretch(1);
+    recent->column()->addWidget(makeLabel(
+        QStringLiteral("Only a company's address, ID and name are remembered on this computer; never a user name, "
+                       "password or sign-in."),
+        12, scheme.outline, recent));
+
+    auto* connect = new Panel(content);
+    connect->column()->addWidget(makeLabel(QStringLiteral("Connect to a company"), 19, scheme.onSurface, connect,
+                                           QFont::DemiBold));
+    connect->column()->addWidget(makeLabel(
+        QStringLiteral("Your company's administrator gives you its sign-in address and company ID."), 14,
+        scheme.onSurfaceVariant, connect));
+    address_ = makeField(QStringLiteral("Company sign-in address"), QStringLiteral("https://erp.example.com/api/v1/"),
+                         QStringLiteral("companyAddressField"), connect);
+    address_->setLeadingIcon(Icon::link);
+    companyId_ = makeField(QStringLiteral("Company ID"), QStringLiteral("123e4567-e89b-12d3-a456-426614174000"),
+                           QStringLiteral("companyIdField"), connect);
+    companyId_->setLeadingIcon(Icon::tag);
+    companyName_ = makeField(QStringLiteral("Company name"), QStringLiteral("Acme Trading"),
+                             QStringLiteral("companyNameField"), connect);
+    companyName_->setLeadingIcon(Icon::business);
+    for (TextField* field : {address_, companyId_, companyName_}) {
+        field->edit()->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
+        connect->column()->addWidget(field);
+    }
+    QObject::connect(address_, &TextField::submitted, companyId_, [this] { companyId_->setFocus(); });
+    QObject::connect(companyId_, &TextField::submitted, companyName_, [this] { companyName_->setFocus(); });
+    QObject::connect(companyName_, &TextField::submitted, this, &StartScreen::continueWithTypedCompany);
+
+    notice_ = makeLabel(QString(), 13, scheme.error, connect);
+    notice_->setObjectName(QStringLiteral("startNotice"));
+    notice_->hide();
+    connect->column()->addWidget(notice_);
+
+    auto* proceed = new ActionButton(QStringLiteral("Continue"), ActionButton::Style::filled, connect);
+    proceed->setObjectName(QStringLiteral("continueButton"));
+    QObject::connect(proceed, &ActionButton::clicked, this, &StartScreen::continueWithTypedCompany);
+    connect->column()->addWidget(proceed);
+    auto* withoutCompany = new ActionButton(QStringLiteral("Continue without a company connection"),
+                                            ActionButton::Style::text, connect);
+    withoutCompany->setObjectName(QStringLiteral("continueWithoutCompanyButton"));
+    QObject::connect(withoutCompany, &ActionButton::clicked, this, [this] { open(std::nullopt); });
+    connect->column()->addWidget(withoutCompany);
+
+    panels->addWidget(recent, 1);
+    panels->addWidget(connect, 1);
+
+    QObject::connect(state_, &StartState::changed, this, &StartScreen::rebuild);
+    rebuild();
+    setFocusProxy(address_);
+}
+
+void StartScreen::continueWithTypedCompany()
+{
+    const auto connection = state_->submit({
+        .apiBaseUrl = address_->text().toStdString(),
+        .companyId = companyId_->text().toStdString(),
+        .companyName = companyName_->text().toStdString(),
+    });
+    if (connection) {
+        open(connection);
+        return;
+    }
+    for (TextField* field : {address_, companyId_, companyName_}) {
+        if (!field->errorText().isEmpty()) {
+            field->setFocus();
+            break;
+        }
+    }
+}
+
+void StartScreen::open(const std::optional<CompanyConnection>& connection)
+{
+    if (Navigator* nav = navigator())
+        nav->replace(Routes::loginScreen(connection));
+}
+
+void StartScreen::rebuild()
+{
+    const CompanyFormErrors& errors = state_->errors();
+    address_->setErrorText(QString::fromStdString(errors.apiBaseUrl));
+    companyId_->setErrorText(QString::fromStdString(errors.companyId));
+    companyName_->setErrorText(QString::fromStdString(errors.companyName));
+    notice_->setText(state_->notice());
+    notice_->setVisible(!state_->notice().isEmpty());
+    rebuildCompanies();
+}
+
+void StartScreen::rebuildCompanies()
+{
+    while (QLayoutItem* item = companiesList_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const auto& companies = state_->companies();
+    companiesEmpty_->setVisible(companies.empty());
+    for (const CompanyConnection& company : companies) {
+        auto* row = new RememberedCompanyRow(company, companiesEmpty_->parentWidget());
+        // Queued: the row that asks is deleted by the rebuild that follows.
+        connect(row, &RememberedCompanyRow::clicked, this, [this, company] { open(state_->choose(company)); },
+                Qt::QueuedConnection);
+        connect(row, &RememberedCompanyRow::forgetRequested, this, [this, company] { state_->forget(company); },
+                Qt::QueuedConnection);
+        companiesList_->addWidget(row);
+    }
+}
+
+void StartScreen::paintEvent(QPaintEvent*)
+{
+    const ThemeData& theme = CorvaneTheme::dark;
+    QPainter painter(this);
+    painter.fillRect(rect(), theme.screenBackground);
+    // A faint gold light from the top corner gives the page depth.
+    QRadialGradient glow(QPointF(width() * 0.15, 0), width() * 0.7);
+    QColor gold = theme.colorScheme.primary;
+    gold.setAlphaF(0.10);
+    glow.setColorAt(0, gold);
+    glow.setColorAt(1, Qt::transparent);
+    painter.fillRect(rect(), glow);
+}
+
+} // namespace corvane

@@ -1,0 +1,199 @@
+#include "core/ui/navigator.h"
+#include "core/ui/text_field.h"
+#include "core/ui/title_bar.h"
+#include "features/auth/presentation/login_screen.h"
+#include "features/start/data/remembered_companies.h"
+#include "features/start/presentation/remembered_company_row.h"
+#include "features/start/presentation/start_screen.h"
+#include "features/start/presentation/start_state.h"
+#include "core/ui/icon_button.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvane;
+
+namespace {
+
+constexpr auto validAddress = "https://erp.acme.test/api/v1/";
+constexpr auto validId = "3f2b8c1e-9d4a-4e6b-8a1f-2c3d4e5f6a7b";
+
+struct Form {
+    QString address;
+    QString id;
+    QString name;
+};
+
+void fillAndContinue(StartScreen* screen, const Form& form)
+{
+    screen->findChild<TextField*>(QStringLiteral("companyAddressField"))->setText(form.address);
+    screen->findChild<TextField*>(QStringLiteral("companyIdField"))->setText(form.id);
+    screen->findChild<TextField*>(QStringLiteral("companyNameField"))->setText(form.name);
+    QTest::mouseClick(screen->findChild<QWidget*>(QStringLiteral("continueButton")), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestStartScreen : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir_;
+    QString storePath_;
+    Navigator* navigator_ = nullptr;
+
+    StartScreen* openStart(const QString& path)
+    {
+        auto* screen = new StartScreen(RememberedCompanies(path));
+        navigator_->removeAllAndPush(screen);
+        return screen;
+    }
+
+private slots:
+    void init()
+    {
+        storePath_ = dir_.filePath(QStringLiteral("companies-%1.ini").arg(QTest::currentTestFunction()));
+        navigator_ = new Navigator;
+        navigator_->resize(1280, 800);
+        navigator_->show();
+    }
+
+    void cleanup()
+    {
+        delete navigator_;
+        navigator_ = nullptr;
+    }
+
+    void rejectedAddressShowsTheMessageAndOpensNothing()
+    {
+        StartScreen* start = openStart(storePath_);
+        fillAndContinue(start, {QStringLiteral("https://erp.acme.test:8443/api/v1/"), QString::fromUtf8(validId),
+                                QStringLiteral("Acme")});
+        QCOMPARE(start->findChild<TextField*>(QStringLiteral("companyAddressField"))->errorText(),
+                 QStringLiteral("Invalid licensed company address."));
+        QCOMPARE(navigator_->currentScreen(), start);
+        QVERIFY(start->isShown());
+        QVERIFY(RememberedCompanies(storePath_).load().empty());
+        // The typed text stays for the user to correct.
+        QCOMPARE(start->findChild<TextField*>(QStringLiteral("companyAddressField"))->text(),
+                 QStringLiteral("https://erp.acme.test:8443/api/v1/"));
+    }
+
+    void badIdIsExplainedBesideItsField()
+    {
+        StartScreen* start = openStart(storePath_);
+        fillAndContinue(start, {QString::fromUtf8(validAddress), QStringLiteral("acme"), QString()});
+        QCOMPARE(start->findChild<TextField*>(QStringLiteral("companyIdField"))->errorText().toStdString(),
+                 std::string(CompanyForm::idNotAUuid));
+        QCOMPARE(start->findChild<TextField*>(QStringLiteral("companyNameField"))->errorText().toStdString(),
+                 std::string(CompanyForm::nameRequired));
+        QVERIFY(start->findChild<TextField*>(QStringLiteral("companyAddressField"))->errorText().isEmpty());
+        QCOMPARE(navigator_->currentScreen(), start);
+    }
+
+    void validCompanyOpensSignInWithItsNameAsTitle()
+    {
+        StartScreen* start = openStart(storePath_);
+        fillAndContinue(start, {QString::fromUtf8(validAddress), QString::fromUtf8(validId), QStringLiteral(" Acme Trading ")});
+        auto* login = qobject_cast<LoginScreen*>(navigator_->currentScreen());
+        QVERIFY(login);
+        QVERIFY(!start->isShown());
+        QVERIFY(login->connection());
+        QCOMPARE(login->connection()->companyName, "Acme Trading");
+        QCOMPARE(login->connection()->companyId, validId);
+        QVERIFY(login->titleBar());
+        QCOMPARE(login->titleBar()->title(), QStringLiteral("Acme Trading"));
+        QCOMPARE(login->changeCompanyButton()->toolTip(), QStringLiteral("Change company"));
+    }
+
+    void withoutACompanyTheSignInHasNoTitleBar()
+    {
+        StartScreen* start = openStart(storePath_);
+        QTest::mouseClick(start->findChild<QWidget*>(QStringLiteral("continueWithoutCompanyButton")), Qt::LeftButton);
+        auto* login = qobject_cast<LoginScreen*>(navigator_->currentScreen());
+        QVERIFY(login);
+        QVERIFY(!login->connection());
+        QVERIFY(!login->titleBar());
+        QVERIFY(RememberedCompanies(storePath_).load().empty());
+    }
+
+    void rememberedCompanyIsOfferedNextTimeAndCanBeForgotten()
+    {
+        fillAndContinue(openStart(storePath_), {QString::fromUtf8(validAddress), QString::fromUtf8(validId), QStringLiteral("Acme")});
+        QFile stored(storePath_);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const QByteArray written = stored.readAll();
+        QVERIFY(written.contains(validId));
+        QVERIFY(!written.toLower().contains("password"));
+
+        // Next start: one click on the row opens the company.
+        StartScreen* next = openStart(storePath_);
+        auto rows = next->findChildren<RememberedCompanyRow*>();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first()->accessibleName(), QStringLiteral("Open Acme"));
+        QTest::mouseClick(rows.first(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_VERIFY(qobject_cast<LoginScreen*>(navigator_->currentScreen()));
+        QCOMPARE(qobject_cast<LoginScreen*>(navigator_->currentScreen())->connection()->apiBaseUrl, validAddress);
+
+        // And forgetting it removes it from the screen and the store.
+        StartScreen* third = openStart(storePath_);
+        rows = third->findChildren<RememberedCompanyRow*>();
+        QCOMPARE(rows.size(), 1);
+        QTest::mouseClick(rows.first()->forgetButton(), Qt::LeftButton);
+        QTRY_COMPARE(third->findChildren<RememberedCompanyRow*>().size(), 0);
+        QCOMPARE(navigator_->currentScreen(), third);
+        QVERIFY(RememberedCompanies(storePath_).load().empty());
+    }
+
+    void mostRecentCompanyComesFirstWithoutDuplicates()
+    {
+        RememberedCompanies store(storePath_);
+        const CompanyConnection acme{validAddress, CompanyLaunchMode::webErp, validId, "Acme"};
+        const CompanyConnection beta{"https://erp.beta.test/api/v1/", CompanyLaunchMode::webErp,
+                                     "aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee", "Beta"};
+        QVERIFY(store.remember(acme));
+        QVERIFY(store.remember(beta));
+        QVERIFY(store.remember(acme));
+        const auto companies = store.load();
+        QCOMPARE(companies.size(), 2u);
+        QCOMPARE(companies[0].companyName, "Acme");
+        QCOMPARE(companies[1].companyName, "Beta");
+    }
+
+    void damagedEntriesAreSkippedAndTheRestIsKept()
+    {
+        QFile file(storePath_);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[companies]\n"
+                   "1\\api_base_url=http://evil.test/api/v1/\n1\\company_id=3f2b8c1e-9d4a-4e6b-8a1f-2c3d4e5f6a7b\n"
+                   "1\\company_name=Evil\n1\\launch_mode=web_erp\n"
+                   "2\\api_base_url=https://erp.acme.test/api/v1/\n2\\company_id=3f2b8c1e-9d4a-4e6b-8a1f-2c3d4e5f6a7b\n"
+                   "2\\company_name=Acme\n2\\launch_mode=web_erp\n"
+                   "3\\api_base_url=https://erp.beta.test/api/v1/\n3\\company_id=not-a-uuid\n"
+                   "3\\company_name=Beta\n3\\launch_mode=web_erp\n"
+                   "size=3\n");
+        file.close();
+        StartScreen* start = openStart(storePath_);
+        const auto rows = start->findChildren<RememberedCompanyRow*>();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first()->accessibleName(), QStringLiteral("Open Acme"));
+    }
+
+    void aListThatCannotBeWrittenGivesANoticeAndStillYieldsTheConnection()
+    {
+        // A file where the folder should be: the list cannot be stored.
+        const QString blocker = dir_.filePath(QStringLiteral("blocker"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        StartScreen* start = openStart(blocker + QStringLiteral("/companies.ini"));
+        StartState* state = start->state();
+        const auto connection = state->submit({validAddress, validId, "Acme"});
+        QVERIFY(connection);
+        QCOMPARE(state->notice(), QString::fromUtf8(StartState::rememberFailed));
+    }
+};
+
+QTEST_MAIN(TestStartScreen)
+#include "tst_start_screen.moc"
