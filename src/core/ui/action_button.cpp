@@ -12,7 +12,7 @@ constexpr qreal radius = 14;
 constexpr int labelPixelSize = 15;
 } // namespace
 
-ActionButton::ActionButton(const QString& label, Style style, QWidget* parent) : QAbstractButton(parent), style_(style)
+ActionButton::ActionButton(const QString& label, Style style, QWidget* parent) : HoverButton(parent), style_(style)
 {
     setText(label);
     setAccessibleName(label);
@@ -42,12 +42,12 @@ void ActionButton::paintEvent(QPaintEvent*)
     QColor labelColor;
     if (style_ == Style::filled) {
         QColor fill = isEnabled() ? scheme.primary : scheme.outlineVariant;
-        if (isEnabled() && (hovered_ || isDown()))
+        if (isEnabled() && (isHovered() || isDown()))
             fill = isDown() ? scheme.primary.darker(115) : scheme.secondary;
         painter.fillPath(shape, fill);
         labelColor = isEnabled() ? scheme.onPrimary : scheme.outline;
     } else {
-        if (isEnabled() && (hovered_ || isDown())) {
+        if (isEnabled() && (isHovered() || isDown())) {
             QColor wash = scheme.primary;
             wash.setAlphaF(isDown() ? 0.2 : 0.1);
             painter.fillPath(shape, wash);
@@ -61,20 +61,6 @@ void ActionButton::paintEvent(QPaintEvent*)
     painter.setPen(labelColor);
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter, text());
-}
-
-void ActionButton::enterEvent(QEnterEvent* event)
-{
-    hovered_ = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void ActionButton::leaveEvent(QEvent* event)
-{
-    hovered_ = false;
-    update();
-    QAbstractButton::leaveEvent(event);
 }
 
 } // namespace corvane

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "core/ui/hover_button.h"
 
 namespace corvane {
 
 // A text button: `filled` in brand gold for the main action of a page, `text` for the others.
-class ActionButton : public QAbstractButton {
+class ActionButton : public HoverButton {
     Q_OBJECT
 public:
     enum class Style { filled, text };
@@ -16,12 +16,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     Style style_;
-    bool hovered_ = false;
 };
 
 } // namespace corvane

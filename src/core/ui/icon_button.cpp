@@ -10,7 +10,7 @@ constexpr int edge = 40;
 constexpr int glyphSize = 22;
 } // namespace
 
-IconButton::IconButton(Icon icon, const QString& tooltip, QWidget* parent) : QAbstractButton(parent), icon_(icon)
+IconButton::IconButton(Icon icon, const QString& tooltip, QWidget* parent) : HoverButton(parent), icon_(icon)
 {
     setToolTip(tooltip);
     setAccessibleName(tooltip);
@@ -35,7 +35,7 @@ void IconButton::paintEvent(QPaintEvent*)
     const ColorScheme& scheme = CorvaneTheme::dark.colorScheme;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (isEnabled() && (hovered_ || isDown() || hasFocus())) {
+    if (isEnabled() && (isHovered() || isDown() || hasFocus())) {
         QColor wash = scheme.primary;
         wash.setAlphaF(isDown() ? 0.22 : 0.12);
         painter.setPen(Qt::NoPen);
@@ -50,20 +50,6 @@ void IconButton::paintEvent(QPaintEvent*)
     painter.setFont(Icons::font(glyphSize));
     painter.setPen(isEnabled() ? scheme.onSurface : scheme.outlineVariant);
     painter.drawText(rect(), Qt::AlignCenter, Icons::glyph(icon_));
-}
-
-void IconButton::enterEvent(QEnterEvent* event)
-{
-    hovered_ = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void IconButton::leaveEvent(QEvent* event)
-{
-    hovered_ = false;
-    update();
-    QAbstractButton::leaveEvent(event);
 }
 
 } // namespace corvane

@@ -2,12 +2,12 @@
 
 #include "core/ui/icons.h"
 
-#include <QAbstractButton>
+#include "core/ui/hover_button.h"
 
 namespace corvane {
 
 // A round icon-only button; its tooltip is also its accessible name.
-class IconButton : public QAbstractButton {
+class IconButton : public HoverButton {
     Q_OBJECT
 public:
     IconButton(Icon icon, const QString& tooltip, QWidget* parent = nullptr);
@@ -18,12 +18,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     Icon icon_;
-    bool hovered_ = false;
 };
 
 } // namespace corvane

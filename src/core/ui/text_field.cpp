@@ -22,6 +22,8 @@ constexpr int inputPixelSize = 15;
 constexpr int floatingLabelPixelSize = 12;
 constexpr int leadingIconSize = 20;
 constexpr int leadingIconGap = 12;
+// Room above the box for the floating label, which sits on the top edge.
+constexpr int labelOverhang = 8;
 
 } // namespace
 
@@ -54,7 +56,7 @@ TextField::TextField(const QString& label, QWidget* parent)
     error_->hide();
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    column->setContentsMargins(0, labelOverhang, 0, 0);
     column->setSpacing(6);
     auto* box = new QHBoxLayout;
     box->setSpacing(8);
@@ -119,10 +121,9 @@ bool TextField::isFocusedForInput() const
 
 QRectF TextField::boxRect(qreal borderWidth) const
 {
-    const int boxHeight = layout()->itemAt(0)->geometry().height();
-    // The outline's outer edge lies on the widget's edge whatever its width, so it stays crisp.
+    // The outline's outer edge stays on whole pixels whatever its width, so it stays crisp.
     const qreal inset = borderWidth / 2;
-    return QRectF(inset, inset, width() - 2 * inset, boxHeight - 2 * inset);
+    return QRectF(layout()->itemAt(0)->geometry()).adjusted(inset, inset, -inset, -inset);
 }
 
 bool TextField::labelFloats() const

@@ -65,10 +65,12 @@ private slots:
 
         const QImage idle = field->grab().toImage();
         const qreal ratio = idle.devicePixelRatio();
-        // Rounded: the very corner lies outside the box and shows the page behind it.
-        QCOMPARE_COLOUR(idle.pixelColor(0, 0), CorvaneTheme::dark.screenBackground, 12);
+        // Rounded: the corner of the box lies outside it and shows the page behind it.
+        const int boxTop = static_cast<int>(field->edit()->geometry().top() * ratio)
+            - static_cast<int>(CorvaneTheme::dark.textField.contentPaddingVertical * ratio);
+        QCOMPARE_COLOUR(idle.pixelColor(0, boxTop), CorvaneTheme::dark.screenBackground, 12);
         // Filled inside.
-        const QPoint inside(static_cast<int>(30 * ratio), static_cast<int>(8 * ratio));
+        const QPoint inside(static_cast<int>(30 * ratio), boxTop + static_cast<int>(8 * ratio));
         QCOMPARE_COLOUR(idle.pixelColor(inside), CorvaneTheme::dark.textField.fillColor, 12);
         QCOMPARE_COLOUR(leftBorderColour(*field), CorvaneTheme::dark.textField.borderColor, 40);
 

@@ -15,7 +15,7 @@ constexpr int padding = 14;
 } // namespace
 
 RememberedCompanyRow::RememberedCompanyRow(const CompanyConnection& connection, QWidget* parent)
-    : QAbstractButton(parent),
+    : HoverButton(parent),
       name_(QString::fromStdString(connection.companyName)),
       detail_(QString::fromStdString(Uri::parse(connection.apiBaseUrl).host())),
       forget_(new IconButton(Icon::deleteOutline, QStringLiteral("Forget %1").arg(name_), this))
@@ -44,7 +44,7 @@ void RememberedCompanyRow::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
-    painter.fillPath(shape, hovered_ || isDown() ? scheme.surfaceContainerHigh : theme.textField.fillColor);
+    painter.fillPath(shape, isHovered() || isDown() ? scheme.surfaceContainerHigh : theme.textField.fillColor);
     painter.setPen(QPen(hasFocus() ? scheme.primary : theme.dividerColor, hasFocus() ? 1.5 : 1.0));
     painter.drawPath(shape);
 
@@ -73,24 +73,10 @@ void RememberedCompanyRow::paintEvent(QPaintEvent*)
                      QFontMetrics(detailFont).elidedText(detail_, Qt::ElideMiddle, textWidth));
 }
 
-void RememberedCompanyRow::enterEvent(QEnterEvent* event)
-{
-    hovered_ = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void RememberedCompanyRow::leaveEvent(QEvent* event)
-{
-    hovered_ = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
 void RememberedCompanyRow::resizeEvent(QResizeEvent* event)
 {
     forget_->move(width() - padding + 4 - forget_->width(), (height() - forget_->height()) / 2);
-    QAbstractButton::resizeEvent(event);
+    HoverButton::resizeEvent(event);
 }
 
 } // namespace corvane

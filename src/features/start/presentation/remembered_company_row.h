@@ -2,14 +2,14 @@
 
 #include "features/company/models/company_connection.h"
 
-#include <QAbstractButton>
+#include "core/ui/hover_button.h"
 
 namespace corvane {
 
 class IconButton;
 
 // One remembered company: a click opens it, the trailing button forgets it.
-class RememberedCompanyRow : public QAbstractButton {
+class RememberedCompanyRow : public HoverButton {
     Q_OBJECT
 public:
     explicit RememberedCompanyRow(const CompanyConnection& connection, QWidget* parent = nullptr);
@@ -22,15 +22,12 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     QString name_;
     QString detail_;
     IconButton* forget_;
-    bool hovered_ = false;
 };
 
 } // namespace corvane
