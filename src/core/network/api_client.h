@@ -5,7 +5,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QByteArray>
-#include <QList>
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +15,6 @@
 #include <string_view>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace corvane {
 
@@ -64,12 +62,11 @@ private:
                                                                  std::optional<nlohmann::json> body);
 
     std::string baseUrl_;
+    std::unique_ptr<QNetworkAccessManager> manager_;
     CompanyConnectionPolicy policy_;
     std::optional<std::string> companyId_;
     std::optional<std::string> accessToken_;
     ApiClientTimeouts timeouts_;
-    std::unique_ptr<QNetworkAccessManager> manager_;
-    QList<QNetworkReply*> running_;
     bool closed_ = false;
 };
 

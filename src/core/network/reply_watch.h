@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/network/http_failure.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <optional>
+
+class QNetworkReply;
+
+namespace corvane {
+
+// Follows one reply through its phases and aborts it when a phase overruns its limit; also notes
+// a certificate the client refused.
+// - connecting: from the start of the request until the connection (TLS included) is up;
+// - sending: from then until the whole request, body included, is handed to the connection;
+// - receiving: the answer, limited as the longest silence between two pieces of it.
+class ReplyWatch : public QObject {
+public:
+    struct Limits {
+        std::chrono::milliseconds connect;
+        std::chrono::milliseconds send;
+        std::chrono::milliseconds receive;
+    };
+
+    // Becomes a child of the reply; `bodySize` is the size of the request body.
+    ReplyWatch(QNetworkReply* reply, qint64 bodySize, Limits limits);
+
+    // The time-out that aborted the reply, if one did.
+    [[nodiscard]] std::optional<HttpFailureKind> expired() const { return expired_; }
+    [[nodiscard]] bool certificateRefused() const { return certificateRefused_; }
+
+private:
+    enum class Phase { connecting, sending, receiving };
+
+    void enter(Phase phase);
+    void requestProgressed();
+    void answerProgressed();
+
+    QNetworkReply* reply_;
+    Limits limits_;
+    Phase phase_ = Phase::connecting;
+    QTimer timer_;
+    bool headSent_ = false;
+    bool bodySent_;
+    std::optional<HttpFailureKind> expired_;
+    bool certificateRefused_ = false;
+};
+
+} // namespace corvane

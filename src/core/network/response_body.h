@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace corvane {
+
+// A received body as callers see it: the parsed JSON value when the content type declares JSON
+// ("application/json", "text/json" or a "+json" type) and the bytes parse; otherwise the text
+// (UTF-8, malformed sequences replaced) as a JSON string; none for an empty body.
+[[nodiscard]] std::optional<nlohmann::json> decodeResponseBody(QByteArrayView contentType, const QByteArray& body);
+
+} // namespace corvane
