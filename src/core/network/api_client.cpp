@@ -227,7 +227,7 @@ QCoro::Task<std::optional<nlohmann::json>> ApiClient::send(QByteArray method, st
     const QByteArray payload = body ? QByteArray::fromStdString(body->dump()) : QByteArray();
     QNetworkReply* reply = method == "GET" ? manager_->get(request) : manager_->post(request, payload);
     const DeleteLater cleanup{reply};
-    const auto* watch = new ReplyWatch(reply, payload.size(), {timeouts_.connect, timeouts_.send, timeouts_.receive});
+    const auto* watch = new ReplyWatch(reply, payload.size(), timeouts_);
     const std::optional<std::string> companyId = companyId_;
 
     // From here on only locals: the client may be closed or gone when the reply finishes.

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/network/api_client.h"
 #include "core/network/http_failure.h"
 
 #include <QObject>
 #include <QTimer>
 
-#include <chrono>
 #include <optional>
 
 class QNetworkReply;
@@ -19,14 +19,8 @@ namespace corvane {
 // - receiving: the answer, limited as the longest silence between two pieces of it.
 class ReplyWatch : public QObject {
 public:
-    struct Limits {
-        std::chrono::milliseconds connect;
-        std::chrono::milliseconds send;
-        std::chrono::milliseconds receive;
-    };
-
     // Becomes a child of the reply; `bodySize` is the size of the request body.
-    ReplyWatch(QNetworkReply* reply, qint64 bodySize, Limits limits);
+    ReplyWatch(QNetworkReply* reply, qint64 bodySize, ApiClientTimeouts limits);
 
     // The time-out that aborted the reply, if one did.
     [[nodiscard]] std::optional<HttpFailureKind> expired() const { return expired_; }
@@ -40,7 +34,7 @@ private:
     void answerProgressed();
 
     QNetworkReply* reply_;
-    Limits limits_;
+    ApiClientTimeouts limits_;
     Phase phase_ = Phase::connecting;
     QTimer timer_;
     bool headSent_ = false;
