@@ -34,6 +34,46 @@ ShortestDigits shortestDigits(double magnitude)
     return out;
 }
 
+// Compact JSON of a value; structures nested deeper than this print as "[...]" or "{...}", so a
+// hostile answer cannot run the printer out of stack.
+constexpr int printDepth = 64;
+
+void appendPrintout(std::string& out, const nlohmann::json& value, int depth)
+{
+    const auto scalar = [&out](const nlohmann::json& v) {
+        out += v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    if (value.is_object()) {
+        if (depth >= printDepth) {
+            out += "{...}";
+            return;
+        }
+        out += '{';
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (it != value.begin())
+                out += ',';
+            scalar(it.key());
+            out += ':';
+            appendPrintout(out, it.value(), depth + 1);
+        }
+        out += '}';
+    } else if (value.is_array()) {
+        if (depth >= printDepth) {
+            out += "[...]";
+            return;
+        }
+        out += '[';
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (it != value.begin())
+                out += ',';
+            appendPrintout(out, *it, depth + 1);
+        }
+        out += ']';
+    } else {
+        scalar(value);
+    }
+}
+
 } // namespace
 
 std::string textForm(double value)
@@ -83,8 +123,9 @@ std::string textForm(const nlohmann::json& value)
     case nlohmann::json::value_t::binary:
         break;
     }
-    // Replacement keeps a printout possible for any string the value holds.
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string printout;
+    appendPrintout(printout, value, 0);
+    return printout;
 }
 
 } // namespace corvane

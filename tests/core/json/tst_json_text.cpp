@@ -64,3 +64,12 @@ TEST(JsonText, NamesTheValuesJsonCannotCarry)
     EXPECT_EQ(textForm(std::numeric_limits<double>::infinity()), "Infinity");
     EXPECT_EQ(textForm(-std::numeric_limits<double>::infinity()), "-Infinity");
 }
+
+TEST(JsonText, PrintsAbsurdlyDeepStructuresCutOff)
+{
+    constexpr int depth = 200000;
+    const auto deep = json::parse(std::string(depth, '[') + "1" + std::string(depth, ']'));
+    const auto text = textForm(deep);
+    EXPECT_EQ(text, std::string(64, '[') + "[...]" + std::string(64, ']'));
+    EXPECT_EQ(textForm(json::parse(R"({"a": {"b": [{}]}})")), R"({"a":{"b":[{}]}})");
+}

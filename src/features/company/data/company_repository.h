@@ -1,0 +1,34 @@
+#pragma once
+
+#include "features/company/models/company_bootstrap.h"
+
+#include <QCoro/QCoroTask>
+
+#include <stdexcept>
+#include <string>
+
+namespace corvane {
+
+class ApiClient;
+
+// Why the company server could not be verified; `message` is shown to the user as it stands.
+class CompanyBootstrapException : public std::runtime_error {
+public:
+    explicit CompanyBootstrapException(const std::string& message) : std::runtime_error(message) {}
+    [[nodiscard]] std::string message() const { return what(); }
+};
+
+// Asks the company server who it is before anyone may sign in. Uses the client it is given and
+// never closes it.
+class CompanyRepository {
+public:
+    explicit CompanyRepository(ApiClient& apiClient) : apiClient_(apiClient) {}
+
+    // Throws CompanyBootstrapException for every failure of the request or the answer.
+    [[nodiscard]] QCoro::Task<CompanyBootstrap> fetchBootstrap();
+
+private:
+    ApiClient& apiClient_;
+};
+
+} // namespace corvane

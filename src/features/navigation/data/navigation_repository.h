@@ -1,0 +1,34 @@
+#pragma once
+
+#include "features/navigation/models/navigation_data.h"
+
+#include <QCoro/QCoroTask>
+
+#include <stdexcept>
+#include <string>
+
+namespace corvane {
+
+class ApiClient;
+
+// Why the authorized modules could not be loaded; `message` is shown to the user as it stands.
+class NavigationException : public std::runtime_error {
+public:
+    explicit NavigationException(const std::string& message) : std::runtime_error(message) {}
+    [[nodiscard]] std::string message() const { return what(); }
+};
+
+// Asks the company server which modules the signed-in user may open. Uses the client it is given
+// and never closes it.
+class NavigationRepository {
+public:
+    explicit NavigationRepository(ApiClient& apiClient) : apiClient_(apiClient) {}
+
+    // Throws NavigationException for a failed request or an empty answer.
+    [[nodiscard]] QCoro::Task<NavigationData> fetchNavigation();
+
+private:
+    ApiClient& apiClient_;
+};
+
+} // namespace corvane

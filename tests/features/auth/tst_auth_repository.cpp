@@ -1,0 +1,255 @@
+#include "features/auth/data/auth_repository.h"
+#include "features/company/company_api_fixture.h"
+#include "support/task_outcome.h"
+
+#include <QTest>
+
+using corvane::AuthException;
+using corvane::AuthRepository;
+using corvane::test::CompanyApiFixture;
+using corvane::test::FakeResponse;
+using corvane::test::waitForOutcome;
+using Fault = CompanyApiFixture::Fault;
+
+Q_DECLARE_METATYPE(std::optional<int>)
+
+namespace {
+
+const QByteArray ticket(43, 'T');
+const QByteArray launchUrl = "https://erp.acme.test/corvane-one/sso/#ticket=" + ticket;
+
+FakeResponse confirmedJson(QByteArray body)
+{
+    return CompanyApiFixture::confirmed(FakeResponse::json(200, std::move(body)));
+}
+
+FakeResponse loginAnswer(const QByteArray& isActive)
+{
+    return confirmedJson(R"({"access": 12345, "refresh": "refresh-token",
+                             "user": {"id": "12", "username": "amina", "is_active": )" + isActive + "}}");
+}
+
+FakeResponse handoffAnswer(const QByteArray& url)
+{
+    return confirmedJson(R"({"launch_url": ")" + url + R"("})");
+}
+
+// Compares a failure with the expected sentence and status.
+bool failedWith(const std::optional<AuthException>& error, const QString& message, std::optional<int> status)
+{
+    if (!error) {
+        qWarning("no AuthException");
+        return false;
+    }
+    if (QString::fromStdString(error->message()) != message || error->statusCode() != status) {
+        qWarning() << "got" << error->message().c_str() << error->statusCode().value_or(-1);
+        return false;
+    }
+    return true;
+}
+
+// Adds the failure rows that the HTTP layer produces below any answer.
+void addFaultRows(const char* timedOut, const char* unreachable, const char* other)
+{
+    QTest::newRow("stalled answer") << Fault::stalledAnswer << FakeResponse() << timedOut << std::optional<int>();
+    QTest::newRow("unreachable") << Fault::unreachableServer << FakeResponse() << unreachable << std::optional<int>();
+    QTest::newRow("untrusted certificate") << Fault::untrustedCertificate << FakeResponse() << other
+                                           << std::optional<int>();
+    QTest::newRow("client closed") << Fault::closedDuringRequest << FakeResponse() << other << std::optional<int>();
+}
+
+void addColumns()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<FakeResponse>("response");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<std::optional<int>>("status");
+}
+
+void row(const char* name, const FakeResponse& response, const char* message, std::optional<int> status = {})
+{
+    QTest::newRow(name) << Fault::none << response << QString(message) << status;
+}
+
+} // namespace
+
+class AuthRepositoryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void signsInThenAsksForTheHandoffWithTheToken()
+    {
+        CompanyApiFixture api;
+        api.server.route("POST", "/api/v1/auth/login/", loginAnswer("true"));
+        api.server.route("POST", "/api/v1/auth/sso-ticket/", handoffAnswer("  " + launchUrl + "  "));
+        AuthRepository repository(*api.client);
+
+        const auto login = waitForOutcome(repository.login("  amina \t", "  secret  "));
+        QVERIFY(login.value);
+        QCOMPARE(login.value->accessToken(), "12345");
+        QCOMPARE(login.value->user().id(), 12);
+        QCOMPARE(login.value->user().username(), "amina");
+
+        const auto handoff = waitForOutcome(repository.createWebErpHandoff());
+        QVERIFY(handoff.value);
+        QCOMPARE(handoff.value->toString(), launchUrl.toStdString());
+
+        QCOMPARE(api.server.requests().size(), 2);
+        const auto& sent = api.server.requests()[0];
+        QCOMPARE(sent.method, "POST");
+        QCOMPARE(sent.target, "/api/v1/auth/login/");
+        QCOMPARE(sent.header("Content-Type"), "application/json");
+        const nlohmann::json credentials = {{"username", "amina"}, {"password", "  secret  "}};
+        QVERIFY2(nlohmann::json::parse(sent.body.toStdString()) == credentials, sent.body.constData());
+        QCOMPARE(sent.header("Authorization"), std::nullopt);
+        const auto& handoffRequest = api.server.requests()[1];
+        QCOMPARE(handoffRequest.method, "POST");
+        QCOMPARE(handoffRequest.target, "/api/v1/auth/sso-ticket/");
+        QCOMPARE(handoffRequest.body, QByteArray());
+        QCOMPARE(handoffRequest.header("Authorization"), "Bearer 12345");
+    }
+
+    void refusesMissingCredentialsWithoutSending_data()
+    {
+        QTest::addColumn<QString>("username");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("blank user name") << " \t\u00A0" << "secret";
+        QTest::newRow("empty password") << "amina" << "";
+        QTest::newRow("both empty") << "" << "";
+    }
+
+    void refusesMissingCredentialsWithoutSending()
+    {
+        QFETCH(QString, username);
+        QFETCH(QString, password);
+        CompanyApiFixture api;
+        api.server.route("POST", "/api/v1/auth/login/", loginAnswer("true"));
+
+        const auto outcome =
+            waitForOutcome(AuthRepository(*api.client).login(username.toStdString(), password.toStdString()));
+        QVERIFY(failedWith(outcome.errorAs<AuthException>(), "Username and password are required.", 400));
+        QVERIFY(api.server.requests().isEmpty());
+        QVERIFY(api.server.tunnelTargets().isEmpty());
+    }
+
+    void refusesAnInactiveAccountBeforeInstallingItsToken_data()
+    {
+        QTest::addColumn<QByteArray>("isActive");
+        QTest::newRow("false") << QByteArray("false");
+        QTest::newRow("the text true") << QByteArray(R"("true")");
+        QTest::newRow("the number 1") << QByteArray("1");
+        QTest::newRow("null") << QByteArray("null");
+    }
+
+    void refusesAnInactiveAccountBeforeInstallingItsToken()
+    {
+        QFETCH(QByteArray, isActive);
+        CompanyApiFixture api;
+        api.server.route("POST", "/api/v1/auth/login/", loginAnswer(isActive));
+        api.server.route("POST", "/api/v1/auth/sso-ticket/", handoffAnswer(launchUrl));
+        AuthRepository repository(*api.client);
+
+        const auto outcome = waitForOutcome(repository.login("amina", "secret"));
+        QVERIFY(failedWith(outcome.errorAs<AuthException>(), "This account is inactive.", 401));
+
+        // The next request goes without the refused account's token.
+        (void)waitForOutcome(repository.createWebErpHandoff());
+        QCOMPARE(api.server.requests().size(), 2);
+        QCOMPARE(api.server.requests()[1].header("Authorization"), std::nullopt);
+    }
+
+    void translatesLoginFailures_data()
+    {
+        addColumns();
+        row("401 with a padded detail",
+            FakeResponse::json(401, R"({"detail": "  No active account found with the given credentials.  "})"),
+            "No active account found with the given credentials.", 401);
+        row("401 with two field errors", FakeResponse::json(401, R"({"non_field_errors": ["First.", "Second."]})"),
+            "First.", 401);
+        row("401 with a blank detail", FakeResponse::json(401, R"({"detail": "   "})"),
+            "Invalid username or password.", 401);
+        row("400 without a message", FakeResponse::json(400, R"({"username": ["This field is required."]})"),
+            "Please check the submitted information.", 400);
+        row("400 with a message", FakeResponse::json(400, R"({"error": "Username is malformed."})"),
+            "Username is malformed.", 400);
+        row("429 with a message", FakeResponse::json(429, R"({"message": "Slow down."})"), "Slow down.", 429);
+        row("429 without body", FakeResponse::json(429, ""), "Too many login attempts. Please try again later.", 429);
+        row("403 with a message", FakeResponse::json(403, R"({"detail": "Company is suspended."})"),
+            "Company is suspended.", 403);
+        row("403 without a message", FakeResponse::json(403, "{}"), "Unable to sign in. Please try again.", 403);
+        row("500 page", FakeResponse::html(500, "<html><body><h1>Server Error</h1></body></html>"),
+            "Unable to sign in. Please try again.", 500);
+        row("302 is not followed",
+            FakeResponse::html(302, "").header("Location", "https://erp.acme.test/api/v1/auth/login/"),
+            "Unable to sign in. Please try again.", 302);
+        row("empty body", confirmedJson(""), "The server returned an empty response.");
+        row("empty refresh token",
+            confirmedJson(R"({"access": "a", "refresh": "", "user": {"is_active": true}})"),
+            "The authentication response was not valid.");
+        row("user as text", confirmedJson(R"({"access": "a", "refresh": "r", "user": "amina"})"),
+            "The authentication response was not valid.");
+        row("company not confirmed", FakeResponse::json(200, R"({"access": "a", "refresh": "r", "user": {}})"),
+            "Unable to sign in. Please try again.");
+        row("page instead of JSON", CompanyApiFixture::confirmed(FakeResponse::html(200, "<html></html>")),
+            "Unable to sign in. Please try again.");
+        addFaultRows("The server took too long to respond.", "Unable to connect to the server.",
+                     "Unable to sign in. Please try again.");
+    }
+
+    void translatesLoginFailures()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(FakeResponse, response);
+        QFETCH(QString, message);
+        QFETCH(std::optional<int>, status);
+        CompanyApiFixture api(fault);
+        if (fault == Fault::none)
+            api.server.enqueue(response);
+
+        const auto outcome = waitForOutcome(AuthRepository(*api.client).login("amina", "secret"));
+        QVERIFY(failedWith(outcome.errorAs<AuthException>(), message, status));
+    }
+
+    void translatesHandoffFailures_data()
+    {
+        addColumns();
+        const char* unsafe = "The ERP launch URL failed security validation.";
+        const char* missing = "The server did not provide a secure ERP launch URL.";
+        row("empty body", confirmedJson(""), "The server returned an empty SSO response.");
+        row("no launch URL", confirmedJson(R"({"url": "x"})"), missing);
+        row("launch URL as a number", confirmedJson(R"({"launch_url": 42})"), missing);
+        row("blank launch URL", confirmedJson(R"({"launch_url": " \t "})"), missing);
+        row("ticket of 31 characters",
+            handoffAnswer("https://erp.acme.test/corvane-one/sso/#ticket=" + QByteArray(31, 'T')), unsafe);
+        row("query beside the ticket", handoffAnswer("https://erp.acme.test/corvane-one/sso/?next=1#ticket=" + ticket),
+            unsafe);
+        row("another host", handoffAnswer("https://evil.example.test/corvane-one/sso/#ticket=" + ticket), unsafe);
+        row("company sub-domain", handoffAnswer("https://sso.erp.acme.test/corvane-one/sso/#ticket=" + ticket),
+            unsafe);
+        row("plain http", handoffAnswer("http://erp.acme.test/corvane-one/sso/#ticket=" + ticket), unsafe);
+        row("no URI at all", handoffAnswer("https://erp acme test/#ticket=" + ticket), unsafe);
+        row("401 without a message", FakeResponse::json(401, "{}"), "Invalid username or password.", 401);
+        row("401 with a message", FakeResponse::json(401, R"({"detail": "Session expired."})"), "Session expired.",
+            401);
+        row("500 page", FakeResponse::html(500, "<html></html>"), "Unable to sign in. Please try again.", 500);
+        addFaultRows("The server took too long to respond.", "Unable to connect to the server.",
+                     "Unable to sign in. Please try again.");
+    }
+
+    void translatesHandoffFailures()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(FakeResponse, response);
+        QFETCH(QString, message);
+        QFETCH(std::optional<int>, status);
+        CompanyApiFixture api(fault);
+        if (fault == Fault::none)
+            api.server.enqueue(response);
+
+        const auto outcome = waitForOutcome(AuthRepository(*api.client).createWebErpHandoff());
+        QVERIFY(failedWith(outcome.errorAs<AuthException>(), message, status));
+    }
+};
+
+QTEST_GUILESS_MAIN(AuthRepositoryTest)
+#include "tst_auth_repository.moc"
