@@ -1,0 +1,100 @@
+#include "features/update/models/signed_update_manifest_envelope.h"
+#include "features/update/policies/manifest_trust_policy.h"
+#include "features/update/services/rsa_pss_signature.h"
+#include "openssl_cli.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using corvane::SignedUpdateManifestEnvelope;
+namespace test = corvane::test;
+
+namespace {
+
+const std::string manifest = R"({
+  "schema_version": 1,
+  "channel": "stable",
+  "platform": "windows-x64",
+  "published_at": "2026-01-15T09:30:00Z",
+  "version": "1.4.2+37",
+  "minimum_supported_version": "1.2.0",
+  "mandatory": false,
+  "installer_url": "https://updates.corvane.one/v1/windows-x64/releases/CORVANE-ONE-1.4.2-build37-windows-x64.exe",
+  "installer_sha256": "3f79bb7b435b05321651daefd374cdc681dc06faa65e374e38337b88ca046dea",
+  "installer_size_bytes": 73400320,
+  "release_notes": "Faster sign-in. Grüße 😀"
+}
+)";
+
+class SignUpdateManifestTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = std::make_unique<test::TempDir>();
+        test::generateRsaKey(key(), 3072);
+    }
+    static void TearDownTestSuite() { dir.reset(); }
+
+    static std::filesystem::path key() { return dir->file("publisher.pem"); }
+
+    // Runs the tool on the given manifest text; the envelope goes to envelope.json.
+    static test::CommandResult sign(const std::string& manifestText, const std::string& options)
+    {
+        test::writeFile(dir->file("manifest.json"), test::bytesOf(manifestText));
+        std::filesystem::remove(envelopeFile());
+        return test::runCommand(std::string(SIGN_UPDATE_MANIFEST) + " --key " + test::quoted(key()) + " " + options
+                                + " " + test::quoted(dir->file("manifest.json")) + " " + test::quoted(envelopeFile()));
+    }
+    static std::filesystem::path envelopeFile() { return dir->file("envelope.json"); }
+
+    static inline std::unique_ptr<test::TempDir> dir;
+};
+
+TEST_F(SignUpdateManifestTest, WritesAnEnvelopeThatOpenSslAndTheClientVerify)
+{
+    const auto [status, output] = sign(manifest, "--key-id publisher-test-1");
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("this build trusts no key named publisher-test-1"), std::string::npos) << output;
+
+    const auto bytes = test::readFile(envelopeFile());
+    const auto envelope = SignedUpdateManifestEnvelope::fromJson(nlohmann::json::parse(bytes.begin(), bytes.end()));
+    EXPECT_EQ(envelope.keyId(), "publisher-test-1");
+    EXPECT_EQ(envelope.payloadUtf8(), manifest);
+    EXPECT_EQ(envelope.signatureBytes().size(), 384u);
+
+    // Checked by openssl with the scheme spelled out, and by the client's own check.
+    test::writeFile(dir->file("payload.bin"), envelope.payloadBytes());
+    test::writeFile(dir->file("signature.bin"), envelope.signatureBytes());
+    test::run("openssl pkey -in " + test::quoted(key()) + " -pubout -out " + test::quoted(dir->file("public.pem")));
+    const auto verified = test::run(
+        "openssl dgst -sha256 -verify " + test::quoted(dir->file("public.pem"))
+        + " -sigopt rsa_padding_mode:pss -sigopt rsa_pss_saltlen:32 -sigopt rsa_mgf1_md:sha256 -signature "
+        + test::quoted(dir->file("signature.bin")) + " " + test::quoted(dir->file("payload.bin")));
+    EXPECT_EQ(verified, "Verified OK\n");
+    EXPECT_TRUE(corvane::RsaPssSignature::verify(test::keyEntry(key(), "publisher-test-1"), envelope.payloadBytes(),
+                                                 envelope.signatureBytes()));
+}
+
+TEST_F(SignUpdateManifestTest, RefusesAManifestTheClientWouldRefuseAndWritesNothing)
+{
+    auto broken = manifest;
+    broken.replace(broken.find("3f79"), 4, "3f7");
+    const auto [status, output] = sign(broken, "--key-id publisher-test-1");
+    EXPECT_NE(status, 0);
+    EXPECT_NE(output.find("the client would refuse this manifest: Invalid installer SHA-256."), std::string::npos)
+        << output;
+    EXPECT_FALSE(std::filesystem::exists(envelopeFile()));
+}
+
+TEST_F(SignUpdateManifestTest, RefusesToSignUnderTheBuildsKeyIdWithAnotherKey)
+{
+    // By default the tool signs for the first trusted key of the build, whose private half this test lacks.
+    const auto [status, output] = sign(manifest, "");
+    EXPECT_NE(status, 0);
+    EXPECT_NE(output.find("is not the key " + corvane::trustedManifestKeys().front().keyId + " that this build trusts"),
+              std::string::npos)
+        << output;
+    EXPECT_FALSE(std::filesystem::exists(envelopeFile()));
+}
+
+} // namespace
