@@ -138,6 +138,9 @@ std::optional<nlohmann::json> readReply(QNetworkReply& reply, const ReplyWatch& 
         fail(HttpFailureKind::other, ApiClient::unconfirmedCompanyMessage);
 
     auto body = decodeResponseBody(reply.rawHeader("Content-Type"), reply.readAll());
+    // The JSON literal null carries no data, just as an empty body does.
+    if (body && body->is_null())
+        return std::nullopt;
     if (body && !body->is_object())
         fail(HttpFailureKind::other, "The server's answer is not a JSON object.");
     return body;
@@ -225,7 +228,17 @@ QCoro::Task<std::optional<nlohmann::json>> ApiClient::send(QByteArray method, st
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
 
     const QByteArray payload = body ? QByteArray::fromStdString(body->dump()) : QByteArray();
-    QNetworkReply* reply = method == "GET" ? manager_->get(request) : manager_->post(request, payload);
+    QNetworkReply* reply = nullptr;
+    if (method == "GET") {
+        reply = manager_->get(request);
+    } else if (payload.isEmpty()) {
+        // Qt never reports an empty upload as sent, which would keep the phase watch in sending:
+        // a POST without a body goes without an upload, its zero length stated by hand.
+        request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
+        reply = manager_->post(request, static_cast<QIODevice*>(nullptr));
+    } else {
+        reply = manager_->post(request, payload);
+    }
     const DeleteLater cleanup{reply};
     const auto* watch = new ReplyWatch(reply, payload.size(), timeouts_);
     const std::optional<std::string> companyId = companyId_;

@@ -235,6 +235,9 @@ private slots:
             << FakeResponse{.status = 201, .headers = {{"Content-Type", "application/json; charset=utf-8"}}, .body = "{}"}
             << QByteArray("{}");
         QTest::newRow("empty body") << FakeResponse::json(204, "") << QByteArray();
+        QTest::newRow("JSON null") << FakeResponse::json(200, " null ") << QByteArray();
+        QTest::newRow("null not declared as JSON")
+            << FakeResponse{.headers = {{"Content-Type", "text/plain"}}, .body = "null"} << QByteArray("!");
         QTest::newRow("array") << FakeResponse::json(200, "[1,2]") << QByteArray("!");
         QTest::newRow("string") << FakeResponse::json(200, R"("ok")") << QByteArray("!");
         QTest::newRow("malformed JSON") << FakeResponse::json(200, R"({"a":)") << QByteArray("!");
@@ -383,6 +386,8 @@ private slots:
                                  << "Sending the request to the server timed out.";
         QTest::newRow("before the answer") << "headers" << HttpFailureKind::receiveTimeout
                                            << "The server took too long to answer.";
+        QTest::newRow("before the answer to a POST without a body")
+            << "headers after empty POST" << HttpFailureKind::receiveTimeout << "The server took too long to answer.";
         QTest::newRow("in the middle of the body") << "body" << HttpFailureKind::receiveTimeout
                                                    << "The server took too long to answer.";
     }
@@ -405,7 +410,7 @@ private slots:
             // over: 64 MiB through TLS take hundreds of times longer than this limit.
             body = Json{{"blob", std::string(64 * 1024 * 1024, 'x')}};
             timeouts.send = 10ms;
-        } else if (stalls == "headers") {
+        } else if (stalls.startsWith("headers")) {
             answer.delayBeforeHeaders = stall;
             timeouts.receive = 300ms;
         } else {
@@ -415,8 +420,9 @@ private slots:
         server->enqueue(answer);
         ApiClient client(baseUrl, std::nullopt, timeouts);
 
+        const bool post = body || stalls == "headers after empty POST";
         const HttpFailure failure =
-            failureOf(waitForOutcome(body ? client.post("upload/", std::move(body)) : client.get("dashboard/")));
+            failureOf(waitForOutcome(post ? client.post("upload/", std::move(body)) : client.get("dashboard/")));
 
         QCOMPARE(failure.kind(), kind);
         QCOMPARE(failure.message(), message.toStdString());

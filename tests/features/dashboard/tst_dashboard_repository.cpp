@@ -72,6 +72,7 @@ private slots:
         row("malformed JSON", confirmedJson(R"({"sales": )"), unavailable);
         row("company not confirmed", FakeResponse::json(200, R"({"sales": 1})"), unavailable);
         row("empty body", confirmedJson(""), "The dashboard returned an empty response.");
+        row("null body", confirmedJson("null"), "The dashboard returned an empty response.");
         QTest::newRow("stalled answer") << Fault::stalledAnswer << FakeResponse()
                                         << "The server took too long to respond.";
         QTest::newRow("unreachable") << Fault::unreachableServer << FakeResponse() << "Unable to connect to the server.";

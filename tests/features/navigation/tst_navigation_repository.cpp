@@ -72,6 +72,7 @@ private slots:
             unavailable);
         row("company not confirmed", FakeResponse::json(200, R"({"modules": []})"), unavailable);
         row("empty body", confirmedJson(""), "The navigation service returned an empty response.");
+        row("null body", confirmedJson("null"), "The navigation service returned an empty response.");
         QTest::newRow("stalled answer") << Fault::stalledAnswer << FakeResponse()
                                         << "The navigation service took too long to respond.";
         QTest::newRow("unreachable") << Fault::unreachableServer << FakeResponse()
