@@ -2,6 +2,7 @@
 
 #include "core/config/api_config.h"
 #include "core/format_exception.h"
+#include "core/network/http_transport.h"
 #include "core/network/reply_watch.h"
 #include "core/network/response_body.h"
 #include "core/text/trim.h"
@@ -9,10 +10,8 @@
 
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
 #include <QUrl>
 
 #include <algorithm>
@@ -21,23 +20,6 @@ namespace corvane {
 namespace {
 
 constexpr QByteArrayView jsonMediaType = "application/json";
-constexpr std::string_view cancelledMessage = "The request was cancelled.";
-
-// The platform's proxy settings, asked for each request: on Linux the proxy environment
-// variables (https_proxy for https, no_proxy), elsewhere the system configuration.
-class SystemProxyFactory : public QNetworkProxyFactory {
-public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override { return systemProxyForQuery(query); }
-};
-
-struct DeleteLater {
-    QPointer<QNetworkReply> reply;
-    ~DeleteLater()
-    {
-        if (reply)
-            reply->deleteLater();
-    }
-};
 
 [[noreturn]] void fail(HttpFailureKind kind, std::string_view message)
 {
@@ -73,39 +55,6 @@ bool isSafeHeaderValue(std::string_view value)
     return std::none_of(value.begin(), value.end(), [](unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; });
 }
 
-std::string_view timeoutMessage(HttpFailureKind kind)
-{
-    switch (kind) {
-    case HttpFailureKind::connectionTimeout: return "The connection to the server timed out.";
-    case HttpFailureKind::sendTimeout: return "Sending the request to the server timed out.";
-    default: return "The server took too long to answer.";
-    }
-}
-
-[[noreturn]] void failTransport(const QNetworkReply& reply, const ReplyWatch& watch)
-{
-    if (watch.certificateRefused())
-        fail(HttpFailureKind::certificateFailure, "The server's certificate could not be verified.");
-    switch (reply.error()) {
-    case QNetworkReply::ProxyTimeoutError:
-        fail(HttpFailureKind::connectionTimeout, timeoutMessage(HttpFailureKind::connectionTimeout));
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::SslHandshakeFailedError:
-    case QNetworkReply::UnknownNetworkError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::UnknownProxyError:
-        fail(HttpFailureKind::connectionError, "The server could not be reached.");
-    default:
-        fail(HttpFailureKind::other, reply.errorString().toStdString());
-    }
-}
-
 // Exactly one "x-k7-company-id" (name in any letter case) equal to the company id. Qt joins
 // repeated headers into one value with ", ", which then no longer equals the id.
 bool confirmsCompany(const QNetworkReply& reply, const std::string& companyId)
@@ -121,19 +70,14 @@ bool confirmsCompany(const QNetworkReply& reply, const std::string& companyId)
 std::optional<nlohmann::json> readReply(QNetworkReply& reply, const ReplyWatch& watch,
                                         const std::optional<std::string>& companyId)
 {
-    if (const auto expired = watch.expired())
-        fail(*expired, timeoutMessage(*expired));
-    if (reply.error() == QNetworkReply::OperationCanceledError)
-        fail(HttpFailureKind::cancellation, cancelledMessage);
+    HttpTransport::throwIfInterrupted(reply, watch);
 
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
-        const int code = status.toInt();
-        throw HttpFailure(HttpFailureKind::badResponse, "The server answered with HTTP " + std::to_string(code) + ".",
-                          code, decodeResponseBody(reply.rawHeader("Content-Type"), reply.readAll()));
-    }
+    if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
+        throw HttpTransport::badResponse(status.toInt(),
+                                         decodeResponseBody(reply.rawHeader("Content-Type"), reply.readAll()));
     if (reply.error() != QNetworkReply::NoError)
-        failTransport(reply, watch);
+        HttpTransport::throwTransportFailure(reply, watch);
     if (companyId && !confirmsCompany(reply, *companyId))
         fail(HttpFailureKind::other, ApiClient::unconfirmedCompanyMessage);
 
@@ -151,13 +95,11 @@ std::optional<nlohmann::json> readReply(QNetworkReply& reply, const ReplyWatch& 
 ApiClient::ApiClient(std::optional<std::string> baseUrl, std::optional<std::string> companyId,
                      ApiClientTimeouts timeouts)
     : baseUrl_(ApiConfig::normalizeBaseUrl(baseUrl ? *baseUrl : ApiConfig::defaultBaseUrl())),
-      manager_(std::make_unique<QNetworkAccessManager>()),
+      manager_(HttpTransport::createAccessManager()),
       policy_(baseUrl ? *baseUrl : ApiConfig::defaultBaseUrl()),
       companyId_(std::move(companyId)),
       timeouts_(timeouts)
 {
-    manager_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    manager_->setProxyFactory(new SystemProxyFactory);
 }
 
 ApiClient::~ApiClient()
@@ -182,13 +124,7 @@ void ApiClient::clearAccessToken()
 void ApiClient::close()
 {
     closed_ = true;
-    // Aborting finishes a reply at once; its request then ends as a cancellation.
-    QList<QPointer<QNetworkReply>> running;
-    for (QNetworkReply* reply : manager_->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly))
-        running << reply;
-    for (const auto& reply : running)
-        if (reply && !reply->isFinished())
-            reply->abort();
+    HttpTransport::abortAll(*manager_);
 }
 
 QCoro::Task<std::optional<nlohmann::json>> ApiClient::get(std::string path)
@@ -205,7 +141,7 @@ QCoro::Task<std::optional<nlohmann::json>> ApiClient::send(QByteArray method, st
                                                            std::optional<nlohmann::json> body)
 {
     if (closed_)
-        fail(HttpFailureKind::cancellation, cancelledMessage);
+        fail(HttpFailureKind::cancellation, HttpTransport::cancelledMessage);
     const std::optional<QUrl> url = allowedUrl(policy_, isAbsolute(path) ? path : baseUrl_ + path);
     if (!url)
         fail(HttpFailureKind::other, outsideServerMessage);
@@ -213,19 +149,13 @@ QCoro::Task<std::optional<nlohmann::json>> ApiClient::send(QByteArray method, st
     if (!isSafeHeaderValue(companyId_.value_or("")) || !isSafeHeaderValue(accessToken_.value_or("")))
         fail(HttpFailureKind::other, "A request header holds characters that HTTP does not allow.");
 
-    QNetworkRequest request(*url);
+    QNetworkRequest request = HttpTransport::createRequest(*url);
     request.setRawHeader("Accept", jsonMediaType.toByteArray());
     request.setRawHeader("Content-Type", jsonMediaType.toByteArray());
     if (companyId_)
         request.setRawHeader(companyHeader.data(), QByteArray::fromStdString(*companyId_));
     if (accessToken_)
         request.setRawHeader("Authorization", "Bearer " + QByteArray::fromStdString(*accessToken_));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    // The phases of a request are told apart on HTTP/1.1; an API answer gains nothing from HTTP/2.
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    // Only the headers above speak for the user: no cookies are kept or sent.
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
 
     const QByteArray payload = body ? QByteArray::fromStdString(body->dump()) : QByteArray();
     QNetworkReply* reply = nullptr;
@@ -239,14 +169,15 @@ QCoro::Task<std::optional<nlohmann::json>> ApiClient::send(QByteArray method, st
     } else {
         reply = manager_->post(request, payload);
     }
-    const DeleteLater cleanup{reply};
-    const auto* watch = new ReplyWatch(reply, payload.size(), timeouts_);
+    const HttpTransport::ReplyCleanup cleanup{reply};
+    const auto* watch =
+        new ReplyWatch(reply, payload.size(), PhaseTimeouts{timeouts_.connect, timeouts_.send, timeouts_.receive});
     const std::optional<std::string> companyId = companyId_;
 
     // From here on only locals: the client may be closed or gone when the reply finishes.
     co_await reply;
     if (!cleanup.reply)
-        fail(HttpFailureKind::cancellation, cancelledMessage);
+        fail(HttpFailureKind::cancellation, HttpTransport::cancelledMessage);
     co_return readReply(*cleanup.reply, *watch, companyId);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace corvane {
 
@@ -20,6 +21,22 @@ enum class HttpFailureKind {
     connectionError,    // the server (or the proxy) could not be reached
     other,              // anything else: refused request, unconfirmed company, unusable body
 };
+
+// The short name of a kind, as written above ("receiveTimeout"), for messages that name it.
+[[nodiscard]] constexpr std::string_view shortName(HttpFailureKind kind)
+{
+    switch (kind) {
+    case HttpFailureKind::connectionTimeout: return "connectionTimeout";
+    case HttpFailureKind::sendTimeout: return "sendTimeout";
+    case HttpFailureKind::receiveTimeout: return "receiveTimeout";
+    case HttpFailureKind::certificateFailure: return "certificateFailure";
+    case HttpFailureKind::badResponse: return "badResponse";
+    case HttpFailureKind::cancellation: return "cancellation";
+    case HttpFailureKind::connectionError: return "connectionError";
+    case HttpFailureKind::other: return "other";
+    }
+    return "other";
+}
 
 // A failed request. Only a bad response carries a status and a body.
 class HttpFailure : public std::runtime_error {

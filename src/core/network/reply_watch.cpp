@@ -4,7 +4,7 @@
 
 namespace corvane {
 
-ReplyWatch::ReplyWatch(QNetworkReply* reply, qint64 bodySize, ApiClientTimeouts limits)
+ReplyWatch::ReplyWatch(QNetworkReply* reply, qint64 bodySize, PhaseTimeouts limits)
     : QObject(reply), reply_(reply), limits_(limits), bodySent_(bodySize == 0)
 {
     timer_.setSingleShot(true);

@@ -1,16 +1,23 @@
 #pragma once
 
-#include "core/network/api_client.h"
 #include "core/network/http_failure.h"
 
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
 #include <optional>
 
 class QNetworkReply;
 
 namespace corvane {
+
+// The longest each phase of a request may take.
+struct PhaseTimeouts {
+    std::chrono::milliseconds connect;
+    std::chrono::milliseconds send;
+    std::chrono::milliseconds receive;
+};
 
 // Follows one reply through its phases and aborts it when a phase overruns its limit; also notes
 // a certificate the client refused.
@@ -20,7 +27,7 @@ namespace corvane {
 class ReplyWatch : public QObject {
 public:
     // Becomes a child of the reply; `bodySize` is the size of the request body.
-    ReplyWatch(QNetworkReply* reply, qint64 bodySize, ApiClientTimeouts limits);
+    ReplyWatch(QNetworkReply* reply, qint64 bodySize, PhaseTimeouts limits);
 
     // The time-out that aborted the reply, if one did.
     [[nodiscard]] std::optional<HttpFailureKind> expired() const { return expired_; }
@@ -34,7 +41,7 @@ private:
     void answerProgressed();
 
     QNetworkReply* reply_;
-    ApiClientTimeouts limits_;
+    PhaseTimeouts limits_;
     Phase phase_ = Phase::connecting;
     QTimer timer_;
     bool headSent_ = false;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/network/reply_watch.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QCoro/QCoroTask>
+#include <QList>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+class QNetworkAccessManager;
+class QUrl;
+
+namespace corvane {
+
+using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
+
+struct HttpTextClientOptions {
+    PhaseTimeouts timeouts;
+    HttpHeaders headers; // sent with every request
+    int lowestAcceptedStatus;
+    int highestAcceptedStatus;
+    qint64 maxBodyBytes; // a longer body is not read beyond this
+};
+
+// An answer with an accepted status.
+struct HttpTextResponse {
+    int statusCode;
+    HttpHeaders headers; // Qt joins the values of a repeated header with ", "
+    // UTF-8 text, malformed bytes replaced; none when the body ran past the client's limit.
+    std::optional<std::string> body;
+
+    // The value of a header whose name matches in any letter case; none when absent. Throws
+    // HttpFailure (other) when it holds more than one value: a comma outside a quoted text, as
+    // when the server sent the header twice. Only for headers that allow one value.
+    [[nodiscard]] std::optional<QByteArray> singleHeader(QByteArrayView name) const;
+};
+
+// An HTTP client for small text documents: GET without body or cookies, no redirects followed,
+// the platform's proxy settings, a time-out for each phase, and a body read only up to a limit:
+// the transfer stops as soon as the limit is passed, so a server cannot make the client hold
+// more. Failures are thrown as HttpFailure; a status outside the accepted range is a bad response.
+class HttpTextClient {
+public:
+    explicit HttpTextClient(HttpTextClientOptions options);
+    // Aborts the requests still running; they fail as cancellation.
+    ~HttpTextClient();
+    HttpTextClient(const HttpTextClient&) = delete;
+    HttpTextClient& operator=(const HttpTextClient&) = delete;
+
+    [[nodiscard]] QCoro::Task<HttpTextResponse> get(QUrl url);
+
+private:
+    HttpTextClientOptions options_;
+    std::unique_ptr<QNetworkAccessManager> manager_;
+};
+
+} // namespace corvane
