@@ -1,6 +1,8 @@
 #include "app/routes.h"
 
+#include "core/network/api_client.h"
 #include "features/auth/presentation/login_screen.h"
+#include "features/dashboard/presentation/dashboard_screen.h"
 #include "features/start/data/remembered_companies.h"
 #include "features/start/presentation/start_screen.h"
 
@@ -14,6 +16,11 @@ Screen* startScreen()
 Screen* loginScreen(const std::optional<CompanyConnection>& connection)
 {
     return new LoginScreen(connection);
+}
+
+Screen* dashboardScreen(std::unique_ptr<ApiClient> apiClient, const AuthUser& user)
+{
+    return new DashboardScreen(std::move(apiClient), user);
 }
 
 } // namespace corvane::Routes

@@ -2,10 +2,13 @@
 
 #include "features/company/models/company_connection.h"
 
+#include <memory>
 #include <optional>
 
 namespace corvane {
 
+class ApiClient;
+class AuthUser;
 class Screen;
 
 // The screens that features open by name, so that no feature includes another feature's screens.
@@ -15,6 +18,8 @@ namespace Routes {
 [[nodiscard]] Screen* startScreen();
 // Sign-in for `connection`, or for the default company API without one.
 [[nodiscard]] Screen* loginScreen(const std::optional<CompanyConnection>& connection);
+// The native dashboard after a sign-in without a connection; it takes over the API client.
+[[nodiscard]] Screen* dashboardScreen(std::unique_ptr<ApiClient> apiClient, const AuthUser& user);
 
 } // namespace Routes
 } // namespace corvane

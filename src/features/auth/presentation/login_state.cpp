@@ -1,0 +1,139 @@
+#include "features/auth/presentation/login_state.h"
+
+#include "core/ui/screen.h"
+#include "features/auth/models/auth_exception.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace corvane {
+namespace {
+
+std::unique_ptr<ApiClient> makeApiClient(const std::optional<CompanyConnection>& connection)
+{
+    if (!connection)
+        return std::make_unique<ApiClient>();
+    return std::make_unique<ApiClient>(connection->apiBaseUrl, connection->companyId);
+}
+
+} // namespace
+
+LoginState::LoginState(std::optional<CompanyConnection> connection, Screen* screen, LoginDestinations destinations)
+    : connection_(std::move(connection)),
+      screen_(screen),
+      destinations_(std::move(destinations)),
+      apiClient_(makeApiClient(connection_)),
+      authRepository_(std::make_unique<AuthRepository>(*apiClient_)),
+      companyRepository_(std::make_unique<CompanyRepository>(*apiClient_))
+{
+}
+
+LoginState::~LoginState()
+{
+    release();
+}
+
+bool LoginState::formEnabled() const
+{
+    return !isSigningIn_ && !isVerifyingCompany_ && company_.has_value() && !companyError_.has_value();
+}
+
+bool LoginState::stillShown() const
+{
+    return corvane::stillShown(screen_);
+}
+
+void LoginState::release()
+{
+    if (apiClient_ && !apiClientHandedOver_)
+        apiClient_->close();
+}
+
+void LoginState::toggleObscurePassword()
+{
+    obscurePassword_ = !obscurePassword_;
+    emit changed();
+}
+
+QCoro::Task<> LoginState::loadCompany()
+{
+    if (stillShown()) {
+        isVerifyingCompany_ = true;
+        companyError_.reset();
+        emit changed();
+    }
+    const QPointer<LoginState> self(this);
+    std::optional<CompanyIdentity> company;
+    std::optional<QString> error;
+    try {
+        const CompanyBootstrap bootstrap = co_await companyRepository_->fetchBootstrap();
+        if (!self || !stillShown())
+            co_return;
+        if (bootstrap.configured() && bootstrap.company())
+            company = bootstrap.company();
+        else
+            error = QString::fromUtf8(notConfiguredMessage);
+    } catch (const CompanyBootstrapException& failure) {
+        error = QString::fromStdString(failure.message());
+    } catch (...) {
+        error = QString::fromUtf8(companyCheckFailedMessage);
+    }
+    if (self && stillShown())
+        finishCompanyCheck(std::move(company), std::move(error));
+}
+
+void LoginState::finishCompanyCheck(std::optional<CompanyIdentity> company, std::optional<QString> error)
+{
+    company_ = std::move(company);
+    companyError_ = std::move(error);
+    isVerifyingCompany_ = false;
+    emit changed();
+}
+
+QCoro::Task<> LoginState::signIn()
+{
+    if (isSigningIn_ || isVerifyingCompany_ || !company_)
+        co_return;
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    isSigningIn_ = true;
+    signInError_.reset();
+    emit changed();
+
+    const QPointer<LoginState> self(this);
+    try {
+        const LoginResult result = co_await authRepository_->login(username_.toStdString(), password_.toStdString());
+        if (!self || !stillShown())
+            co_return;
+        password_.clear();
+        if (connection_) {
+            const Uri handoff = co_await authRepository_->createWebErpHandoff();
+            if (!self || !stillShown())
+                co_return;
+            apiClient_->clearAccessToken();
+            destinations_.openWebErp(handoff, webErpTitle());
+        } else {
+            apiClientHandedOver_ = true;
+            destinations_.openDashboard(std::move(apiClient_), result.user());
+        }
+    } catch (const AuthException& failure) {
+        if (self && stillShown())
+            signInError_ = QString::fromStdString(failure.message());
+    } catch (...) {
+        if (self && stillShown())
+            signInError_ = QString::fromUtf8(unexpectedSignInMessage);
+    }
+    if (self && stillShown()) {
+        isSigningIn_ = false;
+        emit changed();
+    }
+}
+
+QString LoginState::webErpTitle() const
+{
+    if (company_ && !company_->name().empty())
+        return QString::fromStdString(company_->name());
+    return QString::fromStdString(connection_->companyName);
+}
+
+} // namespace corvane
