@@ -2,6 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "features/auth/presentation/login_screen.h"
+#include "features/erp/presentation/embedded_erp_screen.h"
 #include "features/dashboard/presentation/dashboard_screen.h"
 #include "features/start/data/remembered_companies.h"
 #include "features/start/presentation/start_screen.h"
@@ -21,6 +22,11 @@ Screen* loginScreen(const std::optional<CompanyConnection>& connection)
 Screen* dashboardScreen(std::unique_ptr<ApiClient> apiClient, const AuthUser& user)
 {
     return new DashboardScreen(std::move(apiClient), user);
+}
+
+Screen* erpScreen(const Uri& handoffUri, const QString& companyName, const CompanyConnection& connection)
+{
+    return new EmbeddedErpScreen(handoffUri, companyName, connection);
 }
 
 } // namespace corvane::Routes

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/uri/uri.h"
 #include "features/company/models/company_connection.h"
+
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -18,6 +21,8 @@ namespace Routes {
 [[nodiscard]] Screen* startScreen();
 // Sign-in for `connection`, or for the default company API without one.
 [[nodiscard]] Screen* loginScreen(const std::optional<CompanyConnection>& connection);
+// The company's web ERP, opened from a one-time sign-in hand-off of `connection`.
+[[nodiscard]] Screen* erpScreen(const Uri& handoffUri, const QString& companyName, const CompanyConnection& connection);
 // The native dashboard after a sign-in without a connection; it takes over the API client.
 [[nodiscard]] Screen* dashboardScreen(std::unique_ptr<ApiClient> apiClient, const AuthUser& user);
 

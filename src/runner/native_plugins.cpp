@@ -3,14 +3,71 @@
 #include "core/platform/plugin_channel.h"
 #include "runner/view_controller.h"
 
+#include <QByteArrayList>
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace corvane {
+namespace {
+
+constexpr char chromiumFlagsVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+
+// Split as the engine splits the variable: at white space, with double quotes joining.
+QByteArrayList splitFlags(QByteArrayView flags)
+{
+    QByteArrayList tokens;
+    QByteArray token;
+    bool quoted = false;
+    bool inToken = false;
+    for (const char c : flags) {
+        if (c == '"') {
+            quoted = !quoted;
+            inToken = true;
+        } else if (!quoted && QChar::isSpace(uchar(c))) {
+            if (inToken)
+                tokens << std::exchange(token, {});
+            inToken = false;
+        } else {
+            token += c;
+            inToken = true;
+        }
+    }
+    if (inToken)
+        tokens << token;
+    return tokens;
+}
+
+bool isDebuggingSwitch(const QByteArray& token)
+{
+    // Chromium takes both "--name" and "-name"; a value follows "=".
+    if (!token.startsWith('-'))
+        return false;
+    const QByteArray name = token.mid(token.startsWith("--") ? 2 : 1).split('=').first();
+    return name.startsWith("remote-debugging") || name == "auto-open-devtools-for-tabs" || name == "enable-logging"
+        || name == "v" || name == "vmodule";
+}
+
+} // namespace
+
+QByteArray withoutDebuggingSwitches(QByteArrayView chromiumFlags)
+{
+    QByteArrayList kept;
+    for (const QByteArray& token : splitFlags(chromiumFlags)) {
+        if (!token.isEmpty() && !isDebuggingSwitch(token))
+            kept << '"' + token + '"';
+    }
+    return kept.join(' ');
+}
 
 void prepareWebViewBeforeStartUp()
 {
     // The web engine shares its graphics contexts with the widgets; Qt needs this before start-up.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qunsetenv("QTWEBENGINE_REMOTE_DEBUGGING");
+    // Set even when empty: the engine then takes its switches from this variable alone and ignores
+    // the program's own arguments, where "--webEngineArgs --remote-debugging-port=..." could hide.
+    qputenv(chromiumFlagsVariable, withoutDebuggingSwitches(qgetenv(chromiumFlagsVariable)));
 }
 
 void registerNativePlugins(const ViewController& registry)

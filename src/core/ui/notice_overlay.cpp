@@ -1,0 +1,76 @@
+#include "core/ui/notice_overlay.h"
+
+#include "core/theme/corvane_theme.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace corvane {
+namespace {
+constexpr int margin = 24;
+constexpr int maxWidth = 560;
+constexpr qreal radius = 12;
+} // namespace
+
+NoticeOverlay::NoticeOverlay(QWidget* host) : QWidget(host), label_(new QLabel(this))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont font = CorvaneTheme::font();
+    font.setPixelSize(14);
+    label_->setFont(font);
+    label_->setWordWrap(true);
+    QPalette palette = label_->palette();
+    palette.setColor(QPalette::WindowText, CorvaneTheme::dark.colorScheme.onSurface);
+    label_->setPalette(palette);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(20, 14, 20, 14);
+    layout->addWidget(label_);
+
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
+    host->installEventFilter(this);
+    hide();
+}
+
+void NoticeOverlay::showNotice(const QString& text, std::chrono::milliseconds duration)
+{
+    label_->setText(text);
+    setAccessibleName(text);
+    show();
+    raise();
+    place();
+    timer_.start(duration);
+}
+
+QString NoticeOverlay::text() const
+{
+    return label_->text();
+}
+
+bool NoticeOverlay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isShowing())
+        place();
+    return QWidget::eventFilter(watched, event);
+}
+
+void NoticeOverlay::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(CorvaneTheme::dark.dividerColor, 1.0));
+    painter.setBrush(CorvaneTheme::dark.colorScheme.surfaceContainerHigh);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+void NoticeOverlay::place()
+{
+    const QWidget* host = parentWidget();
+    const int width = std::min(maxWidth, host->width() - 2 * margin);
+    const int height = layout()->heightForWidth(width) > 0 ? layout()->heightForWidth(width) : sizeHint().height();
+    setGeometry((host->width() - width) / 2, host->height() - margin - height, width, height);
+}
+
+} // namespace corvane

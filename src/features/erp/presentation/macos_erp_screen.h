@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/uri/uri.h"
+#include "features/company/models/company_connection.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QProgressBar;
+
+namespace corvane {
+
+class ErpCover;
+class IconButton;
+class MacOSErpState;
+class NoticeOverlay;
+class PrivateWebView;
+class Screen;
+class TitleBar;
+
+// The web ERP workspace on the desktop: the company's ERP in a private web view that may not
+// leave the company's host, with Back, Forward, Reload and "Sign out and change company".
+// It lives inside `host`, the navigator's screen, whose "still shown" it follows.
+class MacOSErpScreen : public QWidget {
+    Q_OBJECT
+public:
+    MacOSErpScreen(Uri handoffUri, const QString& companyName, CompanyConnection connection, Screen* host);
+
+    // Signs out: drops the web view with its website data and returns to the application's start.
+    void changeCompany();
+    // The host left the navigator: the web view goes at once.
+    void hostRemoved();
+
+    [[nodiscard]] MacOSErpState* state() const { return state_; }
+    // None before the start, after a refused hand-off and once leaving.
+    [[nodiscard]] PrivateWebView* webView() const { return webView_; }
+    [[nodiscard]] TitleBar* titleBar() const { return titleBar_; }
+    [[nodiscard]] IconButton* backButton() const { return back_; }
+    [[nodiscard]] IconButton* forwardButton() const { return forward_; }
+    [[nodiscard]] IconButton* reloadButton() const { return reload_; }
+    [[nodiscard]] IconButton* signOutButton() const { return signOut_; }
+    [[nodiscard]] QProgressBar* progressBar() const { return progress_; }
+    [[nodiscard]] ErpCover* cover() const { return cover_; }
+    [[nodiscard]] NoticeOverlay* notice() const { return notice_; }
+
+    static constexpr auto downloadRefused = "File export is not available in this Mac preview.";
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Once, when the screen is first shown inside the navigator.
+    void startOnce();
+    void createWebView();
+    void removeWebView();
+    // Runs a web view action; a missing or failing web view covers the page with a message.
+    void navigate(const std::function<void(PrivateWebView&)>& action);
+    void rebuild();
+
+    QPointer<Screen> host_;
+    MacOSErpState* state_;
+    bool started_ = false;
+    TitleBar* titleBar_;
+    IconButton* back_;
+    IconButton* forward_;
+    IconButton* reload_;
+    IconButton* signOut_;
+    QProgressBar* progress_;
+    QWidget* body_;
+    PrivateWebView* webView_ = nullptr;
+    ErpCover* cover_;
+    NoticeOverlay* notice_;
+};
+
+} // namespace corvane

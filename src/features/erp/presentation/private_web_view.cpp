@@ -1,0 +1,229 @@
+#include "features/erp/presentation/private_web_view.h"
+
+#include <QAuthenticator>
+#include <QLoggingCategory>
+#include <QVBoxLayout>
+#include <QWebEngineCertificateError>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace corvane {
+
+// The engine's calls that are answered by overriding rather than by a signal.
+class ErpWebPage : public QWebEnginePage {
+public:
+    ErpWebPage(QWebEngineProfile* profile, const PrivateWebView::Callbacks& callbacks)
+        : QWebEnginePage(profile), callbacks_(callbacks)
+    {
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
+    {
+        return callbacks_.navigationAllowed(url, isMainFrame);
+    }
+
+    // A target=_blank link or window.open arrives as newWindowRequested first; when that leaves
+    // the request unhandled the engine asks here, and no window is ever made.
+    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
+
+    // The pages' console stays out of the application's output.
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+
+private:
+    const PrivateWebView::Callbacks& callbacks_;
+};
+
+namespace {
+
+// Chromium reports a navigation that was stopped, replaced, refused by our own decision or turned
+// into a download as aborted; none of these is a failure of the company's page.
+constexpr int abortedNavigation = -3;
+
+bool isOwnLoadFailure(const QWebEngineLoadingInfo& info)
+{
+    // An HTTP error status still shows the company's own page.
+    return info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain
+        && info.errorCode() != abortedNavigation;
+}
+
+// The settings of the workspace's web view, mapped onto the engine. Settings without a
+// counterpart in Qt WebEngine, and why nothing is needed for them:
+// - back and forward swipe gestures (off): the engine has no swipe navigation;
+// - link preview (on): no force-touch preview exists on this platform;
+// - fraudulent website warning (on): the engine is built without Safe Browsing;
+// - upgrade of known hosts to HTTPS (on): Chromium's HSTS preload list is built in and always on;
+// - inline media playback (off): desktop media always plays inline, there is no switch;
+// - picture-in-picture and AirPlay (on): neither is offered by the engine;
+// - payment requests (off): the engine does not offer the Payment Request API;
+// - text interaction (on): selection is always available, there is no switch;
+// - site-specific quirks (on): Chromium has no per-site quirks switch;
+// - find interaction (off): the view has no find bar unless one is built;
+// - navigation limited to app-bound domains (off): a WebKit-only notion;
+// - data detectors (none): the engine has none.
+// The user agent is left as the engine's default; "shared cookies with the system" is off
+// because the profile is off the record and never shares anything.
+void applyPrivateSettings(QWebEnginePage& page, QWebEngineView& view)
+{
+    QWebEngineSettings* settings = page.settings();
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, true);
+    settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+    settings->setAttribute(QWebEngineSettings::PrintElementBackgrounds, false);
+    settings->setFontSize(QWebEngineSettings::MinimumFontSize, 0);
+    // Otherwise a click on mailto: or a custom scheme is handed to the desktop's URL opener.
+    settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    page.setZoomFactor(1.0);
+    page.setBackgroundColor(Qt::white);
+    // No context menu, so no "Inspect" entry either.
+    view.setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+QLoggingCategory::CategoryFilter previousLoggingFilter = nullptr;
+
+void withoutWebEngineDebugOutput(QLoggingCategory* category)
+{
+    if (previousLoggingFilter)
+        previousLoggingFilter(category);
+    const QLatin1StringView name(category->categoryName());
+    if (name.startsWith(QLatin1StringView("qt.webengine")) || name == QLatin1StringView("js")) {
+        category->setEnabled(QtDebugMsg, false);
+        category->setEnabled(QtInfoMsg, false);
+    }
+}
+
+} // namespace
+
+void PrivateWebView::switchOffDebugLogging()
+{
+    static const bool installed = [] {
+        previousLoggingFilter = QLoggingCategory::installFilter(withoutWebEngineDebugOutput);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+PrivateWebView::PrivateWebView(Callbacks callbacks, QWidget* parent)
+    : QWidget(parent),
+      callbacks_(std::move(callbacks)),
+      // A profile without a storage name is off the record: cookies, storage and the HTTP
+      // cache live in memory only.
+      profile_(std::make_unique<QWebEngineProfile>()),
+      page_(std::make_unique<ErpWebPage>(profile_.get(), callbacks_)),
+      view_(new QWebEngineView(this))
+{
+    Q_ASSERT(profile_->isOffTheRecord());
+    profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    view_->setPage(page_.get());
+    applyPrivateSettings(*page_, *view_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+
+    connect(page_.get(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        switch (info.status()) {
+        case QWebEngineLoadingInfo::LoadStartedStatus:
+            callbacks_.loadStarted(info.url());
+            return;
+        case QWebEngineLoadingInfo::LoadFailedStatus:
+            if (isOwnLoadFailure(info))
+                callbacks_.loadFailed();
+            break;
+        case QWebEngineLoadingInfo::LoadStoppedStatus:
+        case QWebEngineLoadingInfo::LoadSucceededStatus:
+            break;
+        }
+        callbacks_.loadStopped();
+    });
+    connect(page_.get(), &QWebEnginePage::newWindowRequested, this,
+            [this](QWebEngineNewWindowRequest& request) { callbacks_.newWindowRequested(request.requestedUrl()); });
+    connect(profile_.get(), &QWebEngineProfile::downloadRequested, this, [this](QWebEngineDownloadRequest* download) {
+        download->cancel();
+        callbacks_.downloadRefused();
+    });
+    // Left unanswered, the engine would go on with empty credentials; a null authenticator cancels.
+    connect(page_.get(), &QWebEnginePage::authenticationRequired, this,
+            [](const QUrl&, QAuthenticator* authenticator) { *authenticator = QAuthenticator(); });
+    connect(page_.get(), &QWebEnginePage::featurePermissionRequested, this,
+            [this](const QUrl& origin, QWebEnginePage::Feature feature) {
+                page_->setFeaturePermission(origin, feature, QWebEnginePage::PermissionDeniedByUser);
+            });
+    connect(page_.get(), &QWebEnginePage::certificateError, this,
+            [](QWebEngineCertificateError error) { error.rejectCertificate(); });
+    connect(page_.get(), &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
+        request.accept();
+        if (request.toggleOn() && !fullScreen_) {
+            windowStateBeforeFullScreen_ = window()->windowState();
+            fullScreen_ = true;
+            window()->setWindowState(windowStateBeforeFullScreen_ | Qt::WindowFullScreen);
+        } else if (!request.toggleOn()) {
+            leaveFullScreen();
+        }
+    });
+}
+
+PrivateWebView::~PrivateWebView()
+{
+    leaveFullScreen();
+    // The engine needs every page of a profile gone before the profile itself.
+    delete view_;
+    page_.reset();
+    profile_.reset();
+}
+
+void PrivateWebView::leaveFullScreen()
+{
+    if (!fullScreen_)
+        return;
+    fullScreen_ = false;
+    window()->setWindowState(windowStateBeforeFullScreen_);
+}
+
+void PrivateWebView::load(const QUrl& url)
+{
+    page_->load(url);
+}
+
+void PrivateWebView::goBack()
+{
+    page_->triggerAction(QWebEnginePage::Back);
+}
+
+void PrivateWebView::goForward()
+{
+    page_->triggerAction(QWebEnginePage::Forward);
+}
+
+void PrivateWebView::reload()
+{
+    page_->triggerAction(QWebEnginePage::Reload);
+}
+
+void PrivateWebView::stopLoading()
+{
+    page_->triggerAction(QWebEnginePage::Stop);
+}
+
+bool PrivateWebView::canGoBack() const
+{
+    return page_->history()->canGoBack();
+}
+
+bool PrivateWebView::canGoForward() const
+{
+    return page_->history()->canGoForward();
+}
+
+} // namespace corvane

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace corvane {
+
+class ErpWebPage;
+
+// The embedded web view of the web ERP with website data of its own: an off-the-record profile
+// that keeps cookies, storage and cache in memory and ends with this widget. It answers on its
+// own what needs no decision (credentials, permissions, certificates, downloads, new windows)
+// and asks its owner through the callbacks about everything else.
+class PrivateWebView : public QWidget {
+    Q_OBJECT
+public:
+    struct Callbacks {
+        std::function<void(const QUrl&)> loadStarted;
+        // After every end of a main-frame load, successful or not.
+        std::function<void()> loadStopped;
+        // A main-frame load that failed for a reason of its own, before `loadStopped`.
+        std::function<void()> loadFailed;
+        // Whether a navigation of the main frame or of a sub-frame may go ahead.
+        std::function<bool(const QUrl&, bool isMainFrame)> navigationAllowed;
+        // A page asked for a new window; none is ever created.
+        std::function<void(const QUrl&)> newWindowRequested;
+        // A download was asked for; it has already been cancelled.
+        std::function<void()> downloadRefused;
+    };
+
+    PrivateWebView(Callbacks callbacks, QWidget* parent = nullptr);
+    // The page goes before the profile it was made from.
+    ~PrivateWebView() override;
+
+    void load(const QUrl& url);
+    void goBack();
+    void goForward();
+    void reload();
+    void stopLoading();
+    [[nodiscard]] bool canGoBack() const;
+    [[nodiscard]] bool canGoForward() const;
+
+    [[nodiscard]] QWebEngineView* view() const { return view_; }
+    [[nodiscard]] QWebEngineProfile* profile() const { return profile_.get(); }
+
+    // Silences the web engine's own log categories and the pages' console for the whole
+    // application; idempotent.
+    static void switchOffDebugLogging();
+
+private:
+    void leaveFullScreen();
+
+    Callbacks callbacks_;
+    std::unique_ptr<QWebEngineProfile> profile_;
+    std::unique_ptr<ErpWebPage> page_;
+    QWebEngineView* view_;
+    Qt::WindowStates windowStateBeforeFullScreen_;
+    bool fullScreen_ = false;
+};
+
+} // namespace corvane

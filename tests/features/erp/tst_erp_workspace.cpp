@@ -1,0 +1,608 @@
+// The web ERP workspace with the real web engine, against pages that the fake company server
+// serves over TLS on the company host. The engine starts once for the whole run.
+#include "core/ui/action_button.h"
+#include "core/ui/icon_button.h"
+#include "core/ui/navigator.h"
+#include "core/ui/notice_overlay.h"
+#include "features/erp/presentation/embedded_erp_screen.h"
+#include "features/erp/presentation/erp_cover.h"
+#include "features/erp/presentation/macos_erp_screen.h"
+#include "features/erp/presentation/macos_erp_state.h"
+#include "features/erp/presentation/private_web_view.h"
+#include "features/start/presentation/start_screen.h"
+#include "support/fake_company_server.h"
+#include "support/proxy_environment.h"
+#include "support/test_certificate_authority.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDirIterator>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+#include <memory>
+
+using namespace corvane;
+using corvane::test::FakeCompanyServer;
+using corvane::test::FakeResponse;
+using corvane::test::ReceivedRequest;
+
+namespace {
+
+constexpr auto companyHost = "erp.acme.test";
+constexpr auto otherHost = "evil.test";
+constexpr auto companyId = "3f2b8c1e-9d4a-4e6b-8a1f-2c3d4e5f6a7b";
+constexpr auto ticket = "AbCdEfGhIjKlMnOpQrStUvWxYz0123456789_-AbCdE";
+
+CompanyConnection acme(const std::string& apiBaseUrl = "https://erp.acme.test/api/v1/",
+                       const std::string& id = companyId)
+{
+    return {.apiBaseUrl = apiBaseUrl, .launchMode = CompanyLaunchMode::webErp, .companyId = id,
+            .companyName = "Acme Manufacturing"};
+}
+
+std::string handoffFor(const std::string& host = companyHost)
+{
+    return "https://" + host + "/corvane-one/sso/#ticket=" + ticket;
+}
+
+QByteArray page(const QByteArray& body)
+{
+    return "<!doctype html><html><head><meta charset=utf-8></head><body style='margin:0'>" + body + "</body></html>";
+}
+
+// A link (or button) over the whole page, so that a click anywhere in the view follows it.
+QByteArray fullPage(const QByteArray& element, const QByteArray& attributes)
+{
+    return page("<" + element + " id=go " + attributes
+                + " style='position:fixed;left:0;top:0;width:100%;height:100%;display:block'>go</" + element
+                + ">");
+}
+
+QByteArray linkTo(const QByteArray& href, const QByteArray& extra = {})
+{
+    return fullPage("a", "href='" + href + "' " + extra);
+}
+
+QByteArray buttonRunning(const QByteArray& script)
+{
+    return fullPage("button", "onclick=\"" + script + "\"");
+}
+
+// Records every URL that would reach the desktop's URL opener.
+class DesktopOpener : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+// The process-wide set-up of the engine: a home of its own with an NSS database that trusts the
+// run's test authority, and the fake server as the proxy the engine reaches every host through.
+struct EngineEnvironment {
+    QTemporaryDir home;
+    std::unique_ptr<FakeCompanyServer> server;
+    std::unique_ptr<corvane::test::ProxyEnvironment> proxy;
+};
+
+EngineEnvironment* environment = nullptr;
+
+} // namespace
+
+class TestErpWorkspace : public QObject {
+    Q_OBJECT
+
+private:
+    static FakeCompanyServer& server() { return *environment->server; }
+
+    Navigator* navigator_ = nullptr;
+    qsizetype mark_ = 0;
+    qsizetype tunnelMark_ = 0;
+
+    MacOSErpScreen* open(const std::string& handoff, const CompanyConnection& connection = acme())
+    {
+        auto* screen = new EmbeddedErpScreen(Uri::parse(handoff), QStringLiteral("Acme Manufacturing"), connection);
+        navigator_->removeAllAndPush(screen);
+        return screen->workspace();
+    }
+
+    // Opens the workspace on a hand-off page and waits until it has loaded.
+    MacOSErpScreen* openOn(const QByteArray& handoffPage)
+    {
+        server().route("GET", "/corvane-one/sso/", FakeResponse::html(200, handoffPage));
+        MacOSErpScreen* screen = open(handoffFor());
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!screen->state()->isLoading(), 20000); }();
+        return screen;
+    }
+
+    // Clicks the middle of the page, as a user would: the page sees a real user gesture.
+    static void clickPage(MacOSErpScreen* screen)
+    {
+        QWidget* surface = screen->webView()->view()->focusProxy();
+        QTest::mouseClick(surface, Qt::LeftButton, {}, surface->rect().center());
+    }
+
+    [[nodiscard]] QList<ReceivedRequest> requestsSinceStart() const
+    {
+        return server().requests().mid(mark_);
+    }
+
+    [[nodiscard]] qsizetype receivedCount(const QByteArray& path) const
+    {
+        const auto requests = requestsSinceStart();
+        return std::count_if(requests.begin(), requests.end(), [&](const ReceivedRequest& r) { return r.path() == path; });
+    }
+
+    [[nodiscard]] bool received(const QByteArray& path) const { return receivedCount(path) > 0; }
+
+    // Whether the engine opened a tunnel to `host` during this test: any request to it at all.
+    [[nodiscard]] bool reached(const QByteArray& host) const
+    {
+        const auto targets = server().tunnelTargets().mid(tunnelMark_);
+        return std::any_of(targets.begin(), targets.end(), [&](const QByteArray& t) { return t.startsWith(host + ':'); });
+    }
+
+    static QString coverMessage(MacOSErpScreen* screen)
+    {
+        return screen->cover()->isVisible() ? screen->cover()->message() : QString();
+    }
+
+private slots:
+    void init()
+    {
+        mark_ = server().requests().size();
+        tunnelMark_ = server().tunnelTargets().size();
+        navigator_ = new Navigator;
+        navigator_->resize(1100, 760);
+        navigator_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(navigator_));
+    }
+
+    void cleanup()
+    {
+        delete navigator_;
+        navigator_ = nullptr;
+    }
+
+    void refusedHandoffCreatesNoWebView_data()
+    {
+        QTest::addColumn<QString>("handoff");
+        QTest::addColumn<QString>("apiBaseUrl");
+        QTest::addColumn<QString>("id");
+        const QString base = QStringLiteral("https://erp.acme.test/api/v1/");
+        const QString sso = QStringLiteral("https://erp.acme.test/corvane-one/sso/");
+        QTest::newRow("ticket of 31 characters") << sso + "#ticket=" + QString(31, 'a') << base << companyId;
+        QTest::newRow("a query") << sso + "?next=1#ticket=" + ticket << base << companyId;
+        QTest::newRow("another host") << QString::fromStdString(handoffFor(otherHost)) << base << companyId;
+        QTest::newRow("upper-case company id") << QString::fromStdString(handoffFor()) << base
+                                               << QString::fromLatin1(companyId).toUpper();
+        QTest::newRow("rejected base URL") << QString::fromStdString(handoffFor()) << "http://erp.acme.test/api/v1/"
+                                           << companyId;
+    }
+
+    void refusedHandoffCreatesNoWebView()
+    {
+        QFETCH(QString, handoff);
+        QFETCH(QString, apiBaseUrl);
+        QFETCH(QString, id);
+        MacOSErpScreen* screen = open(handoff.toStdString(), acme(apiBaseUrl.toStdString(), id.toStdString()));
+
+        QTRY_COMPARE(coverMessage(screen), QStringLiteral("A fresh company sign-in is required."));
+        QVERIFY(screen->cover()->returnButton()->isVisible());
+        QVERIFY(!screen->webView());
+        QVERIFY(screen->findChildren<QWebEngineView*>().isEmpty());
+        QVERIFY(!screen->progressBar()->isVisible());
+        QVERIFY(!screen->reloadButton()->isEnabled());
+        QVERIFY(screen->signOutButton()->isEnabled());
+        QTest::qWait(200);
+        QVERIFY(requestsSinceStart().isEmpty());
+    }
+
+    void handoffLoadsAndTheTicketNeverLeaves()
+    {
+        server().route("GET", "/app/logo.png", FakeResponse::html(404, {}));
+        server().route("GET", "/app/data", FakeResponse::json(200, "{}"));
+        MacOSErpScreen* screen = openOn(page("<img src='/app/logo.png'><script>fetch('/app/data')</script>"));
+        QTRY_VERIFY_WITH_TIMEOUT(received("/app/data") && received("/app/logo.png"), 10000);
+
+        QVERIFY(!screen->cover()->isVisible());
+        QCOMPARE(screen->webView()->view()->url().fragment(), QStringLiteral("ticket=") + ticket);
+        const auto requests = requestsSinceStart();
+        QCOMPARE(requests.first().target, QByteArray("/corvane-one/sso/"));
+        // Neither on a request line nor in a header such as the referrer of the sub-resources.
+        for (const ReceivedRequest& request : requests) {
+            QVERIFY2(!request.target.contains(ticket), request.target.constData());
+            for (const auto& [name, value] : request.headers)
+                QVERIFY2(!value.contains(ticket), name.constData());
+        }
+    }
+
+    void navigationFollowsTheCompanyPolicy_data()
+    {
+        QTest::addColumn<QByteArray>("handoffPage");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("loadedPath"); // where the view ends up on the company host
+        const QString blocked = QStringLiteral("Navigation outside this company was blocked.");
+        const QByteArray stays = "/corvane-one/sso/";
+
+        QTest::newRow("link on the company host") << linkTo("/app/next") << QString() << QByteArray("/app/next");
+        QTest::newRow("link to another host") << linkTo("https://evil.test/") << blocked << stays;
+        QTest::newRow("link to a sub-domain") << linkTo("https://www.erp.acme.test/") << blocked << stays;
+        QTest::newRow("company host on port 8443") << linkTo("https://erp.acme.test:8443/") << blocked << stays;
+        QTest::newRow("company host over http") << linkTo("http://erp.acme.test/") << blocked << stays;
+        QTest::newRow("target=_blank on the company host")
+            << linkTo("/app/next", "target=_blank") << QString() << QByteArray("/app/next");
+        QTest::newRow("target=_blank to another host") << linkTo("https://evil.test/", "target=_blank") << blocked
+                                                       << stays;
+        QTest::newRow("window.open on the company host")
+            << buttonRunning("window.open('/app/next')") << QString() << QByteArray("/app/next");
+        QTest::newRow("window.open to another host")
+            << buttonRunning("window.open('https://evil.test/')") << blocked << stays;
+        QTest::newRow("redirect to another host") << linkTo("/app/redirect") << blocked << stays;
+        QTest::newRow("meta refresh to another host") << linkTo("/app/refresh") << blocked << QByteArray("/app/refresh");
+        QTest::newRow("javascript: URL that leaves")
+            << linkTo("javascript:location.href=\"https://evil.test/\"") << blocked << stays;
+        QTest::newRow("data: URL") << linkTo("data:text/html,<h1>elsewhere</h1>") << QString() << stays;
+    }
+
+    void navigationFollowsTheCompanyPolicy()
+    {
+        QFETCH(QByteArray, handoffPage);
+        QFETCH(QString, message);
+        QFETCH(QByteArray, loadedPath);
+        server().route("GET", "/app/next", FakeResponse::html(200, page("next")));
+        server().route("GET", "/app/redirect", FakeResponse::html(302, {}).header("Location", "https://evil.test/"));
+        server().route("GET", "/app/refresh",
+                       FakeResponse::html(200, "<meta http-equiv=refresh content='0;url=https://evil.test/'>"));
+        server().route("GET", "/", FakeResponse::html(200, page("elsewhere")));
+        MacOSErpScreen* screen = openOn(handoffPage);
+        QVERIFY(!screen->cover()->isVisible());
+
+        clickPage(screen);
+        if (message.isEmpty() && loadedPath != "/corvane-one/sso/")
+            QTRY_COMPARE_WITH_TIMEOUT(screen->webView()->view()->url().path().toLatin1(), loadedPath, 10000);
+        else if (!message.isEmpty())
+            QTRY_VERIFY_WITH_TIMEOUT(screen->cover()->isVisible(), 10000);
+        else
+            QTest::qWait(1000); // nothing is meant to happen; give it the chance to
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->state()->isLoading(), 10000);
+
+        QCOMPARE(coverMessage(screen), message);
+        QCOMPARE(screen->webView()->view()->url().path().toLatin1(), loadedPath);
+        QVERIFY(!reached(otherHost));
+        QVERIFY(!reached("www.erp.acme.test"));
+        QCOMPARE(screen->webView()->findChildren<QWebEngineView*>().size(), 1);
+    }
+
+    void unknownSchemesNeverReachTheDesktop_data()
+    {
+        QTest::addColumn<QByteArray>("href");
+        QTest::newRow("mailto") << QByteArray("mailto:someone@example.com");
+        QTest::newRow("custom scheme") << QByteArray("corvane-test:open");
+    }
+
+    void unknownSchemesNeverReachTheDesktop()
+    {
+        QFETCH(QByteArray, href);
+        DesktopOpener opener;
+        const QString scheme = QString::fromLatin1(href.left(href.indexOf(':')));
+        QDesktopServices::setUrlHandler(scheme, &opener, "open");
+        MacOSErpScreen* screen = openOn(linkTo(href));
+
+        clickPage(screen);
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->state()->isLoading(), 10000);
+        QTest::qWait(1000); // an opener call would come from the engine after the click
+        QDesktopServices::unsetUrlHandler(scheme);
+        QVERIFY2(opener.opened.isEmpty(), qPrintable(opener.opened.value(0).toString()));
+        QCOMPARE(screen->webView()->view()->url().path(), QStringLiteral("/corvane-one/sso/"));
+        QCOMPARE(coverMessage(screen), QStringLiteral("Navigation outside this company was blocked."));
+    }
+
+    void subFramesOfAnotherHostAreCancelledSilently()
+    {
+        server().route("GET", "/app/frame", FakeResponse::html(200, page("inner")));
+        MacOSErpScreen* screen =
+            openOn(page("<iframe src='https://evil.test/frame'></iframe><iframe src='/app/frame'></iframe>"));
+        QTRY_VERIFY_WITH_TIMEOUT(received("/app/frame"), 10000);
+        QVERIFY(!screen->cover()->isVisible());
+        QVERIFY(!reached(otherHost));
+        QVERIFY(screen->reloadButton()->isEnabled());
+    }
+
+    void downloadShowsTheNoticeAndWritesNothing()
+    {
+        server().route("GET", "/app/export.csv",
+                       FakeResponse::html(200, "a,b\n1,2\n")
+                           .header("Content-Disposition", "attachment; filename=\"export.csv\""));
+        MacOSErpScreen* screen = openOn(linkTo("/app/export.csv"));
+
+        clickPage(screen);
+        QTRY_VERIFY_WITH_TIMEOUT(screen->notice()->isShowing(), 10000);
+        QCOMPARE(screen->notice()->text(), QStringLiteral("File export is not available in this Mac preview."));
+        QVERIFY(!screen->cover()->isVisible());
+        QCOMPARE(screen->webView()->view()->url().path(), QStringLiteral("/corvane-one/sso/"));
+        // It goes away by itself.
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->notice()->isShowing(), 15000);
+        QDirIterator files(environment->home.path(), {QStringLiteral("export*")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        QVERIFY2(!files.hasNext(), qPrintable(files.hasNext() ? files.next() : QString()));
+    }
+
+    void basicAuthenticationGetsNoCredentials()
+    {
+        server().route("GET", "/corvane-one/sso/",
+                       FakeResponse::html(401, page("denied")).header("WWW-Authenticate", "Basic realm=\"erp\""));
+        MacOSErpScreen* screen = open(handoffFor());
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->state()->isLoading(), 20000);
+        QTest::qWait(500); // a retry with credentials would follow at once
+
+        // One try only (the engine asks for the icon besides), and never with credentials.
+        QCOMPARE(receivedCount("/corvane-one/sso/"), 1);
+        for (const ReceivedRequest& request : requestsSinceStart())
+            QVERIFY2(!request.header("Authorization"), request.target.constData());
+        // The company's own answer shows; a refused sign-in page is no broken load.
+        QVERIFY(!screen->cover()->isVisible());
+    }
+
+    void permissionRequestsAreDenied_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<int>("feature");
+        QTest::addColumn<QByteArray>("outcome");
+        const QByteArray media = "navigator.mediaDevices.getUserMedia(%1).then(() => 'granted', e => e.name)";
+        QTest::newRow("camera") << QByteArray(media).replace("%1", "{video: true}")
+                                << int(QWebEnginePage::MediaVideoCapture) << QByteArray("NotAllowedError");
+        QTest::newRow("microphone") << QByteArray(media).replace("%1", "{audio: true}")
+                                    << int(QWebEnginePage::MediaAudioCapture) << QByteArray("NotAllowedError");
+        QTest::newRow("notifications") << QByteArray("Notification.requestPermission()")
+                                       << int(QWebEnginePage::Notifications) << QByteArray("denied");
+    }
+
+    void permissionRequestsAreDenied()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(int, feature);
+        QFETCH(QByteArray, outcome);
+        server().route("GET", "/app/report", FakeResponse::json(200, "{}"));
+        MacOSErpScreen* screen = openOn(buttonRunning(
+            "Promise.resolve(" + script + ").then(r => fetch('/app/report?outcome=' + r))"));
+        QSignalSpy asked(screen->webView()->view()->page(), &QWebEnginePage::featurePermissionRequested);
+
+        clickPage(screen);
+        QTRY_VERIFY_WITH_TIMEOUT(received("/app/report"), 10000);
+        const auto requests = requestsSinceStart();
+        const auto report = std::find_if(requests.begin(), requests.end(),
+                                         [](const ReceivedRequest& r) { return r.path() == "/app/report"; });
+        QCOMPARE(report->target, "/app/report?outcome=" + outcome);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().at(1).value<QWebEnginePage::Feature>(), QWebEnginePage::Feature(feature));
+    }
+
+    void controlsFollowHistoryLoadingAndBlocks()
+    {
+        server().route("GET", "/app/next",
+                       FakeResponse::html(200, linkTo("https://evil.test/")));
+        server().route("GET", "/app/slow", [] {
+            FakeResponse slow = FakeResponse::html(200, page("slow"));
+            slow.delayBeforeHeaders = std::chrono::milliseconds(1500);
+            return slow;
+        }());
+        MacOSErpScreen* screen = openOn(linkTo("/app/next"));
+        auto enabled = [screen] {
+            return QList<bool>{screen->backButton()->isEnabled(), screen->forwardButton()->isEnabled(),
+                               screen->reloadButton()->isEnabled(), screen->signOutButton()->isEnabled()};
+        };
+        QCOMPARE(enabled(), (QList<bool>{false, false, true, true}));
+        QVERIFY(!screen->progressBar()->isVisible());
+
+        clickPage(screen);
+        QTRY_COMPARE_WITH_TIMEOUT(screen->webView()->view()->url().path(), QStringLiteral("/app/next"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(enabled(), (QList<bool>{true, false, true, true}), 10000);
+
+        QTest::mouseClick(screen->backButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(enabled(), (QList<bool>{false, true, true, true}), 10000);
+        QTest::mouseClick(screen->forwardButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(enabled(), (QList<bool>{true, false, true, true}), 10000);
+
+        // While a page loads, the progress bar shows.
+        screen->webView()->load(QUrl(QStringLiteral("https://erp.acme.test/app/slow")));
+        QTRY_VERIFY_WITH_TIMEOUT(screen->progressBar()->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->progressBar()->isVisible(), 10000);
+        QTest::mouseClick(screen->backButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(screen->webView()->view()->url().path(), QStringLiteral("/app/next"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->state()->isLoading(), 10000);
+
+        // After a block: no Reload, the message stays, Back and Forward still follow the history.
+        clickPage(screen);
+        QTRY_VERIFY_WITH_TIMEOUT(screen->cover()->isVisible(), 10000);
+        QCOMPARE(enabled(), (QList<bool>{true, true, false, true}));
+        QTest::mouseClick(screen->backButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(screen->webView()->view()->url().path(), QStringLiteral("/corvane-one/sso/"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(enabled(), (QList<bool>{false, true, false, true}), 10000);
+        QCOMPARE(coverMessage(screen), QStringLiteral("Navigation outside this company was blocked."));
+    }
+
+    void signingOutLeavesOnceForTheStart_data()
+    {
+        QTest::addColumn<bool>("fromCover");
+        QTest::newRow("title bar") << false;
+        QTest::newRow("cover") << true;
+    }
+
+    void signingOutLeavesOnceForTheStart()
+    {
+        QFETCH(bool, fromCover);
+        MacOSErpScreen* screen = openOn(linkTo("https://evil.test/"));
+        if (fromCover) {
+            clickPage(screen);
+            QTRY_VERIFY_WITH_TIMEOUT(screen->cover()->isVisible(), 10000);
+        }
+        QPointer<QWebEngineProfile> profile = screen->webView()->profile();
+        qRegisterMetaType<corvane::Screen*>();
+        QSignalSpy screens(navigator_, &Navigator::currentScreenChanged);
+        QAbstractButton* signOut = fromCover ? static_cast<QAbstractButton*>(screen->cover()->returnButton())
+                                             : screen->signOutButton();
+
+        QTest::mouseClick(signOut, Qt::LeftButton);
+        QVERIFY(screen->state()->isLeaving());
+        QVERIFY(!screen->webView());
+        QVERIFY(!profile);
+        QVERIFY(!screen->progressBar()->isVisible());
+        QVERIFY(screen->cover()->isShowingSpinner());
+        for (QAbstractButton* button : {screen->backButton(), screen->forwardButton(), screen->reloadButton(),
+                                        screen->signOutButton()})
+            QVERIFY(!button->isEnabled());
+        screen->changeCompany(); // a second press
+
+        QTRY_COMPARE(screens.size(), 1);
+        QTest::qWait(100);
+        QCOMPARE(screens.size(), 1);
+        QCOMPARE(navigator_->depth(), 1);
+        QVERIFY(qobject_cast<StartScreen*>(navigator_->currentScreen()));
+    }
+
+    void privateDataGoesWithTheScreen()
+    {
+        server().route("GET", "/corvane-one/sso/",
+                       FakeResponse::html(200, page("<script>localStorage.setItem('k', 'v');"
+                                                    "indexedDB.open('erp');</script>"))
+                           .header("Set-Cookie", "session=abc; Path=/; Secure; HttpOnly; Max-Age=3600")
+                           .header("Cache-Control", "max-age=3600"));
+        MacOSErpScreen* screen = open(handoffFor());
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->state()->isLoading(), 20000);
+        QTest::qWait(500);
+
+        QWebEngineProfile* profile = screen->webView()->profile();
+        QVERIFY(profile->isOffTheRecord());
+        QCOMPARE(profile->httpCacheType(), QWebEngineProfile::MemoryHttpCache);
+        QCOMPARE(profile->persistentCookiesPolicy(), QWebEngineProfile::NoPersistentCookies);
+        QStringList order;
+        connect(screen->webView()->view()->page(), &QObject::destroyed, [&] { order << "page"; });
+        connect(profile, &QObject::destroyed, [&] { order << "profile"; });
+
+        navigator_->removeAllAndPush(new Screen);
+        QCOMPARE(order, (QStringList{"page", "profile"}));
+
+        // Nothing of the session was written under the home, where the engine would keep it.
+        QStringList written;
+        QDirIterator files(environment->home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (!path.contains(QStringLiteral("/.pki/nssdb/")))
+                written << path;
+        }
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(QLatin1Char('\n'))));
+    }
+
+    void untrustedCertificateIsRejected()
+    {
+        server().serveHost(QStringLiteral("bad.acme.test"), corvane::test::untrustedIdentity("bad.acme.test"));
+        MacOSErpScreen* screen = open(handoffFor("bad.acme.test"), acme("https://bad.acme.test/api/v1/"));
+        QTRY_COMPARE_WITH_TIMEOUT(coverMessage(screen), QStringLiteral("Unable to load this company page securely."),
+                                  20000);
+        QVERIFY(reached("bad.acme.test"));
+        QVERIFY(requestsSinceStart().isEmpty());
+    }
+
+    void elementFullScreenFillsTheWindowUntilTheWorkspaceGoes()
+    {
+        MacOSErpScreen* screen = openOn(buttonRunning("document.documentElement.requestFullscreen()"));
+        QVERIFY(!navigator_->isFullScreen());
+        clickPage(screen);
+        QTRY_VERIFY_WITH_TIMEOUT(navigator_->isFullScreen(), 10000);
+        navigator_->removeAllAndPush(new Screen);
+        QVERIFY(!navigator_->isFullScreen());
+    }
+
+    void engineDebugOutputIsOffWhateverTheLoggingRulesSay()
+    {
+        MacOSErpScreen* screen = open(handoffFor(otherHost));
+        QTRY_VERIFY(screen->cover()->isVisible());
+        for (const char* name : {"qt.webenginecontext", "js"}) {
+            const QLoggingCategory category(name);
+            QVERIFY2(!category.isDebugEnabled() && !category.isInfoEnabled(), name);
+        }
+    }
+
+    // Callbacks that no page can bring about on demand, driven on the state itself.
+    void lateCallbacksAndForeignLoadStarts()
+    {
+        auto* host = new Screen;
+        navigator_->removeAllAndPush(host);
+        MacOSErpState state(Uri::parse(handoffFor()), acme(), host);
+        QVERIFY(state.start());
+        QVERIFY(!state.navigationAllowed(QUrl(), true));
+
+        state.loadStarted(QUrl(QStringLiteral("https://evil.test/")));
+        QCOMPARE(state.errorMessage(), QStringLiteral("Navigation outside this company was blocked."));
+        QVERIFY(!state.isLoading());
+        state.loadStarted(QUrl(QStringLiteral("https://erp.acme.test/app")));
+        QVERIFY(state.isLoading());
+        QCOMPARE(state.errorMessage(), QStringLiteral("Navigation outside this company was blocked."));
+
+        QVERIFY(state.beginLeaving());
+        QVERIFY(!state.beginLeaving());
+        QSignalSpy changes(&state, &MacOSErpState::changed);
+        QVERIFY(!state.navigationAllowed(QUrl(QStringLiteral("https://erp.acme.test/app")), true));
+        QVERIFY(!state.newWindowAllowed(QUrl(QStringLiteral("https://erp.acme.test/app"))));
+        state.loadStopped(true, true);
+        state.mainFrameLoadFailed();
+        state.navigationFailed();
+        QCOMPARE(changes.size(), 0);
+        QVERIFY(!state.canGoBack());
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // The engine reads its home and the proxy settings once, when it starts.
+    EngineEnvironment engine;
+    environment = &engine;
+    qputenv("HOME", engine.home.path().toUtf8());
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qunsetenv(variable);
+    QDir(engine.home.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(engine.home.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", engine.home.filePath(QStringLiteral("runtime")).toUtf8());
+    // Turned on here as a user could; the workspace turns them off again.
+    qputenv("QT_LOGGING_RULES", "qt.webenginecontext.debug=true;js.debug=true;js.info=true");
+    // Test only: cameras and microphones that exist without hardware, so that asking for them is real.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--use-fake-device-for-media-stream");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+
+    const QString nssdb = engine.home.filePath(QStringLiteral(".pki/nssdb"));
+    QDir().mkpath(nssdb);
+    const QString database = QStringLiteral("sql:") + nssdb;
+    if (QProcess::execute(QStringLiteral("certutil"), {"-d", database, "-N", "--empty-password"}) != 0
+        || QProcess::execute(QStringLiteral("certutil"),
+                             {"-d", database, "-A", "-t", "C,,", "-n", "corvane-test-ca", "-i",
+                              corvane::test::testCertificateAuthority().pemPath()})
+            != 0) {
+        qCritical("certutil could not make the NSS database the web engine trusts");
+        return 1;
+    }
+    engine.server = std::make_unique<FakeCompanyServer>();
+    engine.server->serveHost(QString::fromLatin1(companyHost));
+    engine.server->serveHost(QString::fromLatin1(otherHost));
+    engine.server->serveHost(QStringLiteral("www.erp.acme.test"));
+    engine.proxy = std::make_unique<corvane::test::ProxyEnvironment>(engine.server->proxyUrl());
+
+    TestErpWorkspace test;
+    const int result = QTest::qExec(&test, argc, argv);
+    engine.proxy.reset();
+    engine.server.reset();
+    return result;
+}
+
+#include "tst_erp_workspace.moc"
