@@ -1,10 +1,13 @@
 #include "features/auth/presentation/login_screen.h"
 
 #include "app/routes.h"
-#include "core/theme/corvane_theme.h"
+#include "core/network/api_client.h"
 #include "core/ui/icon_button.h"
 #include "core/ui/navigator.h"
 #include "core/ui/title_bar.h"
+#include "features/auth/presentation/login_body.h"
+#include "features/auth/presentation/login_look.h"
+#include "features/auth/presentation/login_state.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -12,8 +15,24 @@
 namespace corvane {
 
 LoginScreen::LoginScreen(std::optional<CompanyConnection> connection, QWidget* parent)
-    : Screen(parent), connection_(std::move(connection))
+    : Screen(parent), connection_(std::move(connection)), state_(nullptr)
 {
+    setAccessibleName(QStringLiteral("Sign in"));
+    LoginDestinations destinations{
+        .openWebErp =
+            [this](const Uri& handoffUri, const QString& companyName) {
+                if (Navigator* nav = navigator())
+                    nav->replace(Routes::erpScreen(handoffUri, companyName, *connection_));
+            },
+        .openDashboard =
+            [this](std::unique_ptr<ApiClient> apiClient, const AuthUser& user) {
+                if (Navigator* nav = navigator())
+                    nav->replace(Routes::dashboardScreen(std::move(apiClient), user));
+            },
+    };
+    state_ = new LoginState(connection_, this, std::move(destinations));
+    state_->setParent(this);
+
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -25,7 +44,50 @@ LoginScreen::LoginScreen(std::optional<CompanyConnection> connection, QWidget* p
         titleBar_->addLeading(changeCompany_);
         column->addWidget(titleBar_);
     }
-    column->addStretch(1);
+    body_ = new LoginBody(state_, this);
+    column->addWidget(body_, 1);
+
+    connect(state_, &LoginState::changed, this, &LoginScreen::rebuild);
+    rebuild();
+}
+
+LuxuryLoginCard* LoginScreen::card() const
+{
+    return body_->card();
+}
+
+LoginLayoutChoice LoginScreen::layoutChoice() const
+{
+    return body_->layoutChoice();
+}
+
+void LoginScreen::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    // The first screen of a navigator is shown a moment before the navigator counts it as
+    // inserted, so the start waits for the event loop.
+    QMetaObject::invokeMethod(this, &LoginScreen::start, Qt::QueuedConnection);
+}
+
+void LoginScreen::start()
+{
+    // The company check's result is taken only while the screen is shown, so it starts no earlier.
+    if (started_ || !isShown())
+        return;
+    started_ = true;
+    (void)state_->loadCompany();
+}
+
+void LoginScreen::onRemoved()
+{
+    state_->release();
+}
+
+void LoginScreen::rebuild()
+{
+    if (changeCompany_)
+        changeCompany_->setEnabled(!state_->isSigningIn());
+    body_->refresh();
 }
 
 void LoginScreen::changeCompany()
@@ -37,7 +99,7 @@ void LoginScreen::changeCompany()
 void LoginScreen::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), CorvaneTheme::dark.loginPageBackground);
+    painter.fillRect(rect(), loginColors().page);
 }
 
 } // namespace corvane

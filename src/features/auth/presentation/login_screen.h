@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/screen.h"
+#include "features/auth/presentation/login_sizes.h"
 #include "features/company/models/company_connection.h"
 
 #include <optional>
@@ -8,6 +9,9 @@
 namespace corvane {
 
 class IconButton;
+class LoginBody;
+class LoginState;
+class LuxuryLoginCard;
 class TitleBar;
 
 // Sign-in for one company, or for the default company API without a connection.
@@ -17,19 +21,30 @@ public:
     explicit LoginScreen(std::optional<CompanyConnection> connection, QWidget* parent = nullptr);
 
     [[nodiscard]] const std::optional<CompanyConnection>& connection() const { return connection_; }
+    [[nodiscard]] LoginState* state() const { return state_; }
     // Present only with a connection.
     [[nodiscard]] TitleBar* titleBar() const { return titleBar_; }
     [[nodiscard]] IconButton* changeCompanyButton() const { return changeCompany_; }
+    // The sign-in form of the layout on show; a change between desktop and mobile replaces it.
+    [[nodiscard]] LuxuryLoginCard* card() const;
+    [[nodiscard]] LoginLayoutChoice layoutChoice() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void onRemoved() override;
 
 private:
+    void start();
     void changeCompany();
+    void rebuild();
 
     std::optional<CompanyConnection> connection_;
+    LoginState* state_;
     TitleBar* titleBar_ = nullptr;
     IconButton* changeCompany_ = nullptr;
+    LoginBody* body_ = nullptr;
+    bool started_ = false;
 };
 
 } // namespace corvane

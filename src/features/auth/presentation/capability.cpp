@@ -1,0 +1,61 @@
+#include "features/auth/presentation/capability.h"
+
+#include "features/auth/presentation/login_look.h"
+
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace corvane {
+namespace {
+constexpr int tileEdge = 58;
+constexpr qreal tileRadius = 17;
+constexpr int glyphSize = 27;
+constexpr int tileToText = 12;
+} // namespace
+
+Capability::Capability(Icon icon, const QString& title, const QString& subtitle, QWidget* parent)
+    : QWidget(parent), icon_(icon)
+{
+    const LoginColors& colors = loginColors();
+    setFixedWidth(width);
+    setAccessibleName(title + QLatin1Char(' ') + subtitle);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, tileEdge + tileToText, 0, 0);
+    column->setSpacing(2);
+    for (auto [text, font, color] : {std::tuple{title, loginFont(14, QFont::DemiBold), colors.nearWhite},
+                                     std::tuple{subtitle, loginFont(12), colors.coolGrey}}) {
+        QLabel* label = makeLoginLabel(text, font, color, this);
+        label->setWordWrap(true);
+        column->addWidget(label);
+    }
+    column->addStretch(1);
+}
+
+QSize Capability::sizeHint() const
+{
+    return {width, layout()->totalHeightForWidth(width)};
+}
+
+void Capability::paintEvent(QPaintEvent*)
+{
+    const LoginColors& colors = loginColors();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF tile(0.5, 0.5, tileEdge - 1, tileEdge - 1);
+    QPainterPath shape;
+    shape.addRoundedRect(tile, tileRadius, tileRadius);
+    QLinearGradient fill(tile.topLeft(), tile.bottomRight());
+    fill.setColorAt(0, colors.tileFill.lighter(135));
+    fill.setColorAt(1, colors.tileFill);
+    painter.fillPath(shape, fill);
+    painter.setPen(QPen(colors.tileBorder, 1));
+    painter.drawPath(shape);
+    painter.setFont(Icons::font(glyphSize));
+    painter.setPen(colors.gold);
+    painter.drawText(tile, Qt::AlignCenter, Icons::glyph(icon_));
+}
+
+} // namespace corvane

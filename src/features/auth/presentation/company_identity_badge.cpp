@@ -1,0 +1,118 @@
+#include "features/auth/presentation/company_identity_badge.h"
+
+#include "features/auth/presentation/company_logo.h"
+#include "features/auth/presentation/elided_label.h"
+#include "features/auth/presentation/login_look.h"
+#include "features/auth/presentation/rule.h"
+#include "features/auth/presentation/spinner.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace corvane {
+namespace {
+constexpr qreal cornerRadius = 18;
+constexpr int spinnerDiameter = 16;
+constexpr int ruleHeight = 34;
+} // namespace
+
+CompanyIdentityBadge::CompanyIdentityBadge(QWidget* parent) : QWidget(parent), row_(new QHBoxLayout(this))
+{
+    setObjectName(QStringLiteral("companyBadge"));
+    setMaximumWidth(maximumWidth);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    row_->setContentsMargins(14, 12, 20, 12);
+    row_->setSpacing(12);
+    hide();
+}
+
+void CompanyIdentityBadge::clear()
+{
+    while (QLayoutItem* item = row_->takeAt(0)) {
+        if (QWidget* widget = item->widget())
+            delete widget;
+        delete item;
+    }
+    logo_ = nullptr;
+}
+
+void CompanyIdentityBadge::setIdentity(const std::optional<CompanyIdentity>& company, bool isVerifyingCompany)
+{
+    const bool showsVerifying = isVerifyingCompany;
+    const std::optional<CompanyIdentity> shown = isVerifyingCompany ? std::nullopt : company;
+    if (showsVerifying == shownVerifying_ && shown == shownCompany_)
+        return;
+    shownVerifying_ = showsVerifying;
+    shownCompany_ = shown;
+    clear();
+
+    const LoginColors& colors = loginColors();
+    if (showsVerifying) {
+        row_->addWidget(new Spinner(spinnerDiameter, colors.gold, this));
+        row_->addWidget(makeLoginLabel(QStringLiteral("Verifying company server..."), loginFont(13), colors.coolGrey,
+                                       this));
+        setAccessibleName(QStringLiteral("Verifying company server..."));
+        show();
+        return;
+    }
+    if (!shown) {
+        setAccessibleName(QString());
+        hide();
+        return;
+    }
+
+    const QString name = QString::fromStdString(shown->name());
+    logo_ = new CompanyLogo(shown->logo(), this);
+    row_->addWidget(logo_);
+    auto* names = new QVBoxLayout;
+    names->setSpacing(2);
+    auto* nameLabel = new ElidedLabel(name, this);
+    nameLabel->setTextFormat(Qt::PlainText);
+    nameLabel->setFont(loginFont(15, QFont::DemiBold));
+    setLabelColor(nameLabel, colors.nearWhite);
+    names->addWidget(nameLabel);
+    names->addWidget(makeLoginLabel(QString::fromStdString(shown->currency()) + QStringLiteral("  |  Verified company"),
+                                    loginFont(12, QFont::Normal, 0.4), colors.gold, this));
+    row_->addLayout(names);
+    auto* rule = new Rule(Qt::Vertical, colors.rule, 1, this);
+    rule->setFixedHeight(ruleHeight);
+    row_->addWidget(rule);
+    auto* trusted = new ElidedLabel(QStringLiteral("Trusted enterprise workspace"), this);
+    trusted->setTextFormat(Qt::PlainText);
+    trusted->setFont(loginFont(13));
+    setLabelColor(trusted, colors.coolGrey);
+    row_->addWidget(trusted);
+    setAccessibleName(name + QStringLiteral(", verified company"));
+    show();
+}
+
+void CompanyIdentityBadge::paintEvent(QPaintEvent*)
+{
+    const LoginColors& colors = loginColors();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath box;
+    box.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
+    painter.fillPath(box, colors.badgeFill);
+    painter.setPen(QPen(colors.badgeBorder, 1));
+    painter.drawPath(box);
+}
+
+CompactCompanyHeader::CompactCompanyHeader(QWidget* parent)
+    : QWidget(parent), badge_(new CompanyIdentityBadge(this))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(badge_, 0, Qt::AlignHCenter);
+    hide();
+}
+
+void CompactCompanyHeader::setIdentity(const std::optional<CompanyIdentity>& company, bool isVerifyingCompany)
+{
+    badge_->setIdentity(company, isVerifyingCompany);
+    setVisible(!badge_->isHidden());
+}
+
+} // namespace corvane

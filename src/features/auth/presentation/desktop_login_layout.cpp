@@ -1,0 +1,87 @@
+#include "features/auth/presentation/desktop_login_layout.h"
+
+#include "features/auth/presentation/breathing_gold_frame.h"
+#include "features/auth/presentation/hero_panel.h"
+#include "features/auth/presentation/hero_title.h"
+#include "features/auth/presentation/login_scroll_area.h"
+#include "features/auth/presentation/login_sizes.h"
+#include "features/auth/presentation/login_state.h"
+#include "features/auth/presentation/luxury_footer.h"
+#include "features/auth/presentation/luxury_login_card.h"
+#include "features/auth/presentation/official_logo.h"
+#include "features/auth/presentation/top_brand_bar.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace corvane {
+namespace {
+
+constexpr int heroShares = 11;
+constexpr int cardShares = 8;
+
+} // namespace
+
+DesktopLoginLayout::DesktopLoginLayout(LoginState* state, FrostedBackdrop* backdrop, bool compact, QWidget* parent)
+    : QWidget(parent),
+      state_(state),
+      column_(new QVBoxLayout(this)),
+      brandRow_(new QHBoxLayout),
+      mainRow_(new QHBoxLayout),
+      footerRow_(new QHBoxLayout),
+      brandBar_(new TopBrandBar(compact, this)),
+      hero_(new HeroPanel(compact, this)),
+      cardRegion_(nullptr),
+      card_(new LuxuryLoginCard(state, backdrop, compact)),
+      frame_(new BreathingGoldFrame(card_->cornerRadius(), card_))
+{
+    brandRow_->addWidget(brandBar_);
+    column_->addLayout(brandRow_);
+
+    auto* regionContent = new QWidget;
+    auto* regionColumn = new QVBoxLayout(regionContent);
+    regionColumn->setContentsMargins(0, 0, 0, 0);
+    regionColumn->addStretch(1);
+    regionColumn->addWidget(frame_, 0, Qt::AlignRight);
+    regionColumn->addStretch(1);
+    cardRegion_ = makeLoginScrollArea(regionContent, this);
+    mainRow_->addWidget(hero_, heroShares);
+    mainRow_->addWidget(cardRegion_, cardShares);
+    column_->addLayout(mainRow_, 1);
+
+    footerRow_->addWidget(new LuxuryFooter(LuxuryFooter::Form::row, this));
+    column_->addLayout(footerRow_);
+    setCompact(compact);
+    refresh();
+}
+
+void DesktopLoginLayout::setCompact(bool compact)
+{
+    const LoginSizes& sizes = loginSizes(compact);
+    const int margin = sizes.pageMarginHorizontal;
+    column_->setContentsMargins(0, sizes.pageMarginTop, 0, sizes.pageMarginBottom);
+    column_->setSpacing(compact ? 4 : 10);
+    // The logo's glow, the hero title's glow and the card's frame reach into the page margin, so
+    // that the logo, the text and the card themselves line up with the footer.
+    brandRow_->setContentsMargins(margin - OfficialLogo::glowMargin, 0, margin, 0);
+    mainRow_->setContentsMargins(margin - HeroTitle::glowPadding, 0, margin - BreathingGoldFrame::margin, 0);
+    mainRow_->setSpacing(sizes.heroGap);
+    footerRow_->setContentsMargins(margin, 0, margin, 0);
+
+    brandBar_->setCompact(compact);
+    hero_->setCompact(compact);
+    card_->setCompact(compact);
+    card_->setMaximumWidth(sizes.cardMaxWidth);
+    frame_->setCornerRadius(card_->cornerRadius());
+    // A scroll area would otherwise give up width the card cannot do without.
+    cardRegion_->setMinimumWidth(frame_->minimumSizeHint().width());
+}
+
+void DesktopLoginLayout::refresh()
+{
+    hero_->setIdentity(state_->company(), state_->isVerifyingCompany());
+    card_->refresh();
+}
+
+} // namespace corvane

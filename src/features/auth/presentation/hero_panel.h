@@ -1,0 +1,39 @@
+#pragma once
+
+#include "features/company/models/company_bootstrap.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace corvane {
+
+class CompanyIdentityBadge;
+class FlowLayout;
+class HeroTitle;
+
+// The welcome beside the login card on the desktop: the product name, its promise, the four
+// capabilities and the company badge, in a left-aligned column centred vertically. Items other
+// than the glowing title are indented by the title's glow padding, so all text lines up.
+class HeroPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit HeroPanel(bool compact, QWidget* parent = nullptr);
+
+    void setCompact(bool compact);
+    void setIdentity(const std::optional<CompanyIdentity>& company, bool isVerifyingCompany);
+
+    static constexpr int maximumContentWidth = 650;
+
+private:
+    QVBoxLayout* column_;
+    HeroTitle* title_;
+    QLabel* promise_;
+    FlowLayout* capabilities_;
+    CompanyIdentityBadge* badge_;
+};
+
+} // namespace corvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "features/auth/presentation/frosted_backdrop.h"
+#include "features/auth/presentation/login_sizes.h"
+
+#include <QWidget>
+
+namespace corvane {
+
+class BackgroundAtmosphere;
+class DesktopLoginLayout;
+class LoginState;
+class LuxuryBackground;
+class LuxuryLoginCard;
+class MobileLoginLayout;
+
+// Everything below the title bar: the background, its atmosphere and the layout that fits the
+// body's size, switched as the body is resized.
+class LoginBody : public QWidget {
+    Q_OBJECT
+public:
+    explicit LoginBody(LoginState* state, QWidget* parent = nullptr);
+
+    // Brings the layout up to date with the login state.
+    void refresh();
+    [[nodiscard]] LoginLayoutChoice layoutChoice() const { return choice_; }
+    [[nodiscard]] LuxuryLoginCard* card() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void arrange(LoginLayoutChoice choice);
+
+    LoginState* state_;
+    LuxuryBackground* background_;
+    BackgroundAtmosphere* atmosphere_;
+    FrostedBackdrop backdrop_;
+    DesktopLoginLayout* desktop_ = nullptr;
+    MobileLoginLayout* mobile_ = nullptr;
+    LoginLayoutChoice choice_;
+};
+
+} // namespace corvane

@@ -1,0 +1,60 @@
+#include "features/auth/presentation/luxury_background.h"
+
+#include "features/auth/presentation/login_look.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace corvane {
+namespace {
+
+const QImage& picture()
+{
+    static const QImage image(QString::fromUtf8(LuxuryBackground::assetPath));
+    return image;
+}
+
+// The part of `source` that covers `target` with the aspect kept, centred.
+QRectF coverSource(QSizeF source, QSizeF target)
+{
+    const qreal scale = std::max(target.width() / source.width(), target.height() / source.height());
+    const QSizeF shown = target / scale;
+    return {QPointF((source.width() - shown.width()) / 2, (source.height() - shown.height()) / 2), shown};
+}
+
+} // namespace
+
+LuxuryBackground::LuxuryBackground(QWidget* parent) : CachedLayer(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LuxuryBackground::paintLayer(QPainter& painter, QSizeF size) const
+{
+    paintScene(painter, size);
+}
+
+void LuxuryBackground::paintScene(QPainter& painter, QSizeF size)
+{
+    const LoginColors& colors = loginColors();
+    const QRectF area(QPointF(0, 0), size);
+    painter.fillRect(area, colors.page);
+    if (!picture().isNull())
+        painter.drawImage(area, picture(), coverSource(picture().size(), size));
+
+    QLinearGradient across(area.topLeft(), area.topRight());
+    across.setColorAt(0.0, colors.veilDeep);
+    across.setColorAt(0.36, colors.veilMid);
+    across.setColorAt(0.64, colors.veilLight);
+    across.setColorAt(1.0, colors.veilMid);
+    painter.fillRect(area, across);
+
+    QLinearGradient down(area.topLeft(), area.bottomLeft());
+    down.setColorAt(0.0, colors.veilMid);
+    down.setColorAt(0.3, Qt::transparent);
+    down.setColorAt(0.7, Qt::transparent);
+    down.setColorAt(1.0, colors.veilDeep);
+    painter.fillRect(area, down);
+}
+
+} // namespace corvane

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "features/auth/presentation/cached_layer.h"
+
+namespace corvane {
+
+// The picture behind the sign-in page: the background asset scaled to cover the body, under a
+// horizontal veil (darkest behind the hero text) and a vertical one (darker at top and bottom).
+class LuxuryBackground : public CachedLayer {
+    Q_OBJECT
+public:
+    explicit LuxuryBackground(QWidget* parent = nullptr);
+
+    static void paintScene(QPainter& painter, QSizeF size);
+
+    static constexpr auto assetPath = ":/assets/branding/login_luxury_background.png";
+
+protected:
+    void paintLayer(QPainter& painter, QSizeF size) const override;
+};
+
+} // namespace corvane

@@ -1,0 +1,222 @@
+#include "features/auth/presentation/luxury_login_card.h"
+
+#include "core/ui/action_button.h"
+#include "core/ui/icon_button.h"
+#include "features/auth/presentation/error_panel.h"
+#include "features/auth/presentation/frosted_backdrop.h"
+#include "features/auth/presentation/login_look.h"
+#include "features/auth/presentation/login_sizes.h"
+#include "features/auth/presentation/login_state.h"
+#include "features/auth/presentation/luxury_text_field.h"
+#include "features/auth/presentation/premium_sign_in_button.h"
+#include "features/auth/presentation/rule.h"
+#include "features/auth/presentation/security_point.h"
+#include "features/auth/presentation/soft_shadow.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace corvane {
+namespace {
+
+constexpr int regularFieldHeight = 56;
+constexpr int compactFieldHeight = 48;
+
+struct SecurityPointText {
+    Icon icon;
+    const char* firstLine;
+    const char* secondLine;
+};
+
+constexpr SecurityPointText securityPoints[] = {
+    {Icon::lockOutline, "Secure", "Access"},
+    {Icon::fingerprint, "Protected", "Session"},
+    {Icon::shield, "Enterprise", "Security"},
+    {Icon::desktopWindows, "Windows", "Optimized"},
+};
+
+QHBoxLayout* secureAccessDivider(QWidget* parent)
+{
+    const LoginColors& colors = loginColors();
+    auto* row = new QHBoxLayout;
+    row->setSpacing(14);
+    row->addWidget(new Rule(Qt::Horizontal, colors.rule, 1, parent), 1, Qt::AlignVCenter);
+    row->addWidget(makeLoginLabel(QStringLiteral("SECURE ACCESS"), loginFont(10.5, QFont::DemiBold, 3), colors.gold,
+                                  parent));
+    row->addWidget(new Rule(Qt::Horizontal, colors.rule, 1, parent), 1, Qt::AlignVCenter);
+    return row;
+}
+
+QHBoxLayout* securityPointsRow(QWidget* parent)
+{
+    // Spread evenly: equal free space before, between and after the four.
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addStretch(1);
+    for (const SecurityPointText& point : securityPoints) {
+        row->addWidget(new SecurityPoint(point.icon, QString::fromUtf8(point.firstLine),
+                                         QString::fromUtf8(point.secondLine), parent));
+        row->addStretch(1);
+    }
+    return row;
+}
+
+} // namespace
+
+LuxuryLoginCard::LuxuryLoginCard(LoginState* state, FrostedBackdrop* backdrop, bool compact, QWidget* parent)
+    : QWidget(parent),
+      state_(state),
+      backdrop_(backdrop),
+      compact_(compact),
+      column_(new QVBoxLayout(this)),
+      title_(makeLoginLabel(QStringLiteral("Sign in"), QFont(), loginColors().nearWhite, this)),
+      subtitle_(makeLoginLabel(QString(), QFont(), loginColors().coolGrey, this)),
+      companyError_(new ErrorPanel(QStringLiteral("RETRY"), this)),
+      username_(new LuxuryTextField(Icon::personOutline, QStringLiteral("Username"), this)),
+      password_(new LuxuryTextField(Icon::lockOutline, QStringLiteral("Password"), this)),
+      showPassword_(new IconButton(Icon::visibility, QStringLiteral("Show password"), password_)),
+      signInError_(new ErrorPanel(std::nullopt, this)),
+      signIn_(new PremiumSignInButton(loginSizes(compact).signInButtonHeight, this))
+{
+    setObjectName(QStringLiteral("loginCard"));
+    setAccessibleName(QStringLiteral("Sign in"));
+    companyError_->setObjectName(QStringLiteral("companyErrorPanel"));
+    companyError_->actionButton()->setObjectName(QStringLiteral("retryButton"));
+    username_->setObjectName(QStringLiteral("usernameField"));
+    password_->setObjectName(QStringLiteral("passwordField"));
+    showPassword_->setObjectName(QStringLiteral("showPasswordButton"));
+    signInError_->setObjectName(QStringLiteral("signInErrorPanel"));
+    signIn_->setObjectName(QStringLiteral("signInButton"));
+    subtitle_->setWordWrap(true);
+
+    // The desktop has no credential autofill group or autofill hints to give; what carries over
+    // is that the password gets no suggestions, no correction and no capitals.
+    username_->edit()->setInputMethodHints(Qt::ImhNoAutoUppercase);
+    password_->edit()->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText
+                                           | Qt::ImhNoAutoUppercase);
+    // Clicking the eye keeps the caret in the password; the keyboard still reaches it with Tab.
+    showPassword_->setFocusPolicy(Qt::TabFocus);
+    password_->setTrailingButton(showPassword_);
+
+    column_->setSpacing(0);
+    auto* heading = new QVBoxLayout;
+    heading->setSpacing(6);
+    heading->addWidget(title_);
+    heading->addWidget(subtitle_);
+    column_->addLayout(heading);
+    for (QWidget* item : std::initializer_list<QWidget*>{companyError_, username_, password_, signInError_, signIn_})
+        column_->addWidget(item);
+    column_->addLayout(secureAccessDivider(this));
+    column_->addLayout(securityPointsRow(this));
+    QLabel* closing = makeLoginLabel(QStringLiteral("Secure  •  Reliable  •  Always Improving"),
+                                     loginFont(12, QFont::Normal, 0.6), loginColors().mutedGrey, this);
+    closing->setAlignment(Qt::AlignHCenter);
+    column_->addWidget(closing);
+
+    connect(username_->edit(), &QLineEdit::textEdited, state_, &LoginState::setUsername);
+    connect(password_->edit(), &QLineEdit::textEdited, state_, &LoginState::setPassword);
+    connect(username_->edit(), &QLineEdit::returnPressed, password_->edit(), [this] { password_->edit()->setFocus(); });
+    connect(password_->edit(), &QLineEdit::returnPressed, this, &LuxuryLoginCard::submitPassword);
+    connect(showPassword_, &IconButton::clicked, state_, &LoginState::toggleObscurePassword);
+    connect(companyError_, &ErrorPanel::actionTriggered, state_, [this] { (void)state_->loadCompany(); });
+    connect(signIn_, &PremiumSignInButton::clicked, state_, [this] { (void)state_->signIn(); });
+
+    setCompact(compact);
+    refresh();
+}
+
+qreal LuxuryLoginCard::cornerRadius() const
+{
+    return loginSizes(compact_).cardRadius;
+}
+
+QSize LuxuryLoginCard::sizeHint() const
+{
+    return {loginSizes(compact_).cardMaxWidth, QWidget::sizeHint().height()};
+}
+
+void LuxuryLoginCard::setCompact(bool compact)
+{
+    compact_ = compact;
+    const LoginSizes& sizes = loginSizes(compact);
+    column_->setContentsMargins(sizes.cardPaddingHorizontal, sizes.cardPaddingVertical, sizes.cardPaddingHorizontal,
+                                sizes.cardPaddingVertical);
+    column_->setSpacing(sizes.cardSpacing);
+    title_->setFont(loginFont(sizes.cardTitlePixelSize, QFont::DemiBold, 0.4));
+    subtitle_->setFont(loginFont(compact ? 13 : 14.5));
+    username_->setFieldHeight(compact ? compactFieldHeight : regularFieldHeight);
+    password_->setFieldHeight(compact ? compactFieldHeight : regularFieldHeight);
+    signIn_->setButtonHeight(sizes.signInButtonHeight);
+    updateGeometry();
+    update();
+}
+
+void LuxuryLoginCard::refresh()
+{
+    const bool enabled = state_->formEnabled();
+    subtitle_->setText(state_->company() ? QStringLiteral("Access your secure workspace")
+                                         : QStringLiteral("Verifying your secure workspace"));
+
+    companyError_->setVisible(state_->companyError().has_value());
+    companyError_->setMessage(state_->companyError().value_or(QString()));
+    companyError_->setActionAvailable(!state_->isVerifyingCompany());
+
+    for (auto [field, text] : {std::pair{username_, &state_->username()}, std::pair{password_, &state_->password()}}) {
+        field->setEnabled(enabled);
+        if (field->edit()->text() != *text)
+            field->edit()->setText(*text);
+    }
+    password_->setObscured(state_->obscurePassword());
+    showPassword_->setEnabled(enabled);
+    const QString toggle = state_->obscurePassword() ? QStringLiteral("Show password") : QStringLiteral("Hide password");
+    showPassword_->setIconSymbol(state_->obscurePassword() ? Icon::visibility : Icon::visibilityOff);
+    showPassword_->setToolTip(toggle);
+    showPassword_->setAccessibleName(toggle);
+
+    signInError_->setVisible(state_->signInError().has_value());
+    signInError_->setMessage(state_->signInError().value_or(QString()));
+
+    signIn_->setStatus(enabled, state_->isSigningIn(), state_->isVerifyingCompany());
+    update();
+}
+
+void LuxuryLoginCard::submitPassword()
+{
+    if (state_->formEnabled())
+        (void)state_->signIn();
+}
+
+void LuxuryLoginCard::paintEvent(QPaintEvent*)
+{
+    const LoginColors& colors = loginColors();
+    const qreal radius = cornerRadius();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    shape.addRoundedRect(box, radius, radius);
+
+    if (backdrop_)
+        backdrop_->paint(painter, this, shape);
+    QLinearGradient glass(box.topLeft(), box.bottomRight());
+    glass.setColorAt(0.0, colors.glassTop);
+    glass.setColorAt(1.0, colors.glassBottom);
+    painter.fillPath(shape, glass);
+    QLinearGradient sheen(box.topLeft(), QPointF(box.left(), box.top() + box.height() * 0.35));
+    sheen.setColorAt(0.0, withOpacity(colors.paleGold, 0.07));
+    sheen.setColorAt(1.0, withOpacity(colors.paleGold, 0));
+    painter.fillPath(shape, sheen);
+    painter.setPen(QPen(colors.glassBorder, 1));
+    painter.drawPath(shape);
+
+    if (signIn_->isEnabled())
+        paintSoftShadow(painter, QRectF(signIn_->geometry()), PremiumSignInButton::cornerRadius,
+                        PremiumSignInButton::restingGlow());
+}
+
+} // namespace corvane

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace corvane {
+
+class ErrorPanel;
+class FrostedBackdrop;
+class IconButton;
+class LoginState;
+class LuxuryTextField;
+class PremiumSignInButton;
+
+// The frosted glass card with the sign-in form. It shows the login state it is given and runs the
+// state's operations from its controls; the typed texts live in the state, so a new card (after a
+// change of layout) starts with them.
+class LuxuryLoginCard : public QWidget {
+    Q_OBJECT
+public:
+    LuxuryLoginCard(LoginState* state, FrostedBackdrop* backdrop, bool compact, QWidget* parent = nullptr);
+
+    void setCompact(bool compact);
+    // Brings every item up to date with the state.
+    void refresh();
+
+    [[nodiscard]] qreal cornerRadius() const;
+    [[nodiscard]] QLabel* subtitle() const { return subtitle_; }
+    [[nodiscard]] ErrorPanel* companyErrorPanel() const { return companyError_; }
+    [[nodiscard]] ErrorPanel* signInErrorPanel() const { return signInError_; }
+    [[nodiscard]] LuxuryTextField* usernameField() const { return username_; }
+    [[nodiscard]] LuxuryTextField* passwordField() const { return password_; }
+    [[nodiscard]] IconButton* showPasswordButton() const { return showPassword_; }
+    [[nodiscard]] PremiumSignInButton* signInButton() const { return signIn_; }
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void submitPassword();
+
+    LoginState* state_;
+    FrostedBackdrop* backdrop_;
+    bool compact_;
+    QVBoxLayout* column_;
+    QLabel* title_;
+    QLabel* subtitle_;
+    ErrorPanel* companyError_;
+    LuxuryTextField* username_;
+    LuxuryTextField* password_;
+    IconButton* showPassword_;
+    ErrorPanel* signInError_;
+    PremiumSignInButton* signIn_;
+};
+
+} // namespace corvane

@@ -1,0 +1,54 @@
+#include "features/auth/presentation/mobile_login_layout.h"
+
+#include "features/auth/presentation/breathing_gold_frame.h"
+#include "features/auth/presentation/company_identity_badge.h"
+#include "features/auth/presentation/login_scroll_area.h"
+#include "features/auth/presentation/login_state.h"
+#include "features/auth/presentation/luxury_footer.h"
+#include "features/auth/presentation/luxury_login_card.h"
+#include "features/auth/presentation/mobile_brand.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace corvane {
+namespace {
+// The same side margin as the card's frame, so every item lines up with the card.
+constexpr int sideMargin = BreathingGoldFrame::margin;
+} // namespace
+
+MobileLoginLayout::MobileLoginLayout(LoginState* state, FrostedBackdrop* backdrop, QWidget* parent)
+    : QWidget(parent),
+      state_(state),
+      header_(new CompactCompanyHeader),
+      card_(new LuxuryLoginCard(state, backdrop, true))
+{
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    // The card's frame makes its own side margin; the other items take theirs.
+    column->setContentsMargins(0, 12, 0, 20);
+    column->setSpacing(12);
+    auto* brand = new MobileBrand;
+    for (QWidget* item : {static_cast<QWidget*>(brand), static_cast<QWidget*>(header_)})
+        item->setContentsMargins(sideMargin, 0, sideMargin, 0);
+    column->addWidget(brand);
+    column->addWidget(header_);
+    column->addWidget(new BreathingGoldFrame(card_->cornerRadius(), card_));
+    auto* footer = new LuxuryFooter(LuxuryFooter::Form::column);
+    footer->setContentsMargins(sideMargin, 0, sideMargin, 0);
+    column->addWidget(footer);
+    column->addStretch(1);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(makeLoginScrollArea(page, this));
+    refresh();
+}
+
+void MobileLoginLayout::refresh()
+{
+    header_->setIdentity(state_->company(), state_->isVerifyingCompany());
+    card_->refresh();
+}
+
+} // namespace corvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+namespace corvane {
+
+class CompactCompanyHeader;
+class FrostedBackdrop;
+class LoginState;
+class LuxuryLoginCard;
+
+// The page below 600 wide: one scrolling column of the brand, the company header, the compact
+// card across the column and the footer line. No hero panel, no capabilities, no tagline.
+class MobileLoginLayout : public QWidget {
+    Q_OBJECT
+public:
+    MobileLoginLayout(LoginState* state, FrostedBackdrop* backdrop, QWidget* parent = nullptr);
+
+    void refresh();
+    [[nodiscard]] LuxuryLoginCard* card() const { return card_; }
+
+private:
+    LoginState* state_;
+    CompactCompanyHeader* header_;
+    LuxuryLoginCard* card_;
+};
+
+} // namespace corvane

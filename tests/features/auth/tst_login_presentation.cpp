@@ -1,0 +1,532 @@
+#include "core/ui/action_button.h"
+#include "core/ui/icon_button.h"
+#include "core/ui/navigator.h"
+#include "core/ui/title_bar.h"
+#include "features/auth/presentation/company_identity_badge.h"
+#include "features/auth/presentation/company_logo.h"
+#include "features/auth/presentation/error_panel.h"
+#include "features/auth/presentation/elided_label.h"
+#include "features/auth/presentation/gaussian_blur.h"
+#include "features/auth/presentation/hero_title.h"
+#include "features/auth/presentation/login_screen.h"
+#include "features/auth/presentation/login_state.h"
+#include "features/auth/presentation/luxury_background.h"
+#include "features/auth/presentation/luxury_login_card.h"
+#include "features/auth/presentation/luxury_text_field.h"
+#include "features/auth/presentation/official_logo.h"
+#include "features/auth/presentation/premium_sign_in_button.h"
+#include "features/company/company_api_fixture.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+
+using namespace corvane;
+using corvane::test::CompanyApiFixture;
+using corvane::test::FakeResponse;
+
+namespace {
+
+const CompanyConnection acme{CompanyApiFixture::baseUrl, CompanyLaunchMode::webErp,
+                             CompanyApiFixture::companyId.toStdString(), "Acme"};
+const QByteArray bootstrapPath = "/api/v1/company/bootstrap/";
+const QByteArray loginPath = "/api/v1/auth/login/";
+const QString verifyingSubtitle = QStringLiteral("Verifying your secure workspace");
+const QString accessSubtitle = QStringLiteral("Access your secure workspace");
+const QString wrongPassword = QStringLiteral("No active account found with the given credentials.");
+const QStringList acmeBadge{QStringLiteral("Acme Trading"), QStringLiteral("AFN  |  Verified company"),
+                            QStringLiteral("Trusted enterprise workspace")};
+
+FakeResponse confirmedJson(QByteArray body)
+{
+    return CompanyApiFixture::confirmed(FakeResponse::json(200, std::move(body)));
+}
+
+FakeResponse acmeBootstrap(const QByteArray& logo = {})
+{
+    const QByteArray logoField = logo.isEmpty() ? QByteArray() : R"(, "logo": ")" + logo + R"(")";
+    return confirmedJson(R"({"api_version": "1", "configured": true,
+                             "company": {"id": 3, "name": "Acme Trading", "currency": "AFN")" + logoField + "}}");
+}
+
+FakeResponse stalled(FakeResponse response)
+{
+    response.delayBeforeHeaders = std::chrono::minutes(1);
+    return response;
+}
+
+QByteArray pngBytes()
+{
+    QImage image(64, 32, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The texts a user sees under `root`.
+QStringList shownTexts(const QWidget* root)
+{
+    QStringList texts;
+    for (const QLabel* label : root->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(root) && !label->text().isEmpty())
+            texts << label->text();
+    }
+    return texts;
+}
+
+// A sign-in screen in a shown window whose body (below any title bar) has the given size.
+struct ScreenHarness {
+    explicit ScreenHarness(std::optional<CompanyConnection> connection, QSize body = {1280, 800})
+    {
+        navigator.show();
+        screen = new LoginScreen(std::move(connection));
+        navigator.push(screen);
+        resizeBody(body);
+    }
+
+    void resizeBody(QSize body)
+    {
+        const int titleHeight = screen->titleBar() ? TitleBar::height : 0;
+        navigator.resize(body.width(), body.height() + titleHeight);
+        QCoreApplication::processEvents();
+    }
+
+    [[nodiscard]] LuxuryLoginCard* card() const { return screen->card(); }
+    [[nodiscard]] QLineEdit* username() const { return card()->usernameField()->edit(); }
+    [[nodiscard]] QLineEdit* password() const { return card()->passwordField()->edit(); }
+    [[nodiscard]] CompanyIdentityBadge* badge() const
+    {
+        // The hero panel's on the desktop, the company header's on the mobile layout.
+        return screen->findChild<CompanyIdentityBadge*>(QStringLiteral("companyBadge"));
+    }
+
+    // Saves what the user sees when CORVANE_SCREENSHOT_DIR names a folder.
+    void screenshot(const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("CORVANE_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            QVERIFY(navigator.grab().save(folder + QStringLiteral("/login-%1.png").arg(name)));
+    }
+
+    Navigator navigator;
+    LoginScreen* screen = nullptr;
+};
+
+int requestsTo(const test::FakeCompanyServer& server, const QByteArray& path)
+{
+    int count = 0;
+    for (const auto& request : server.requests())
+        count += request.path() == path ? 1 : 0;
+    return count;
+}
+
+enum class Reached { verifying, verified, checkFailed, signingIn, signInFailed };
+
+// Scripts the server and acts as the user until the screen shows `reached`.
+void reach(Reached reached, CompanyApiFixture& api, ScreenHarness& login)
+{
+    switch (reached) {
+    case Reached::verifying:
+        api.server.route("GET", bootstrapPath, stalled(acmeBootstrap()));
+        QTRY_COMPARE(requestsTo(api.server, bootstrapPath), 1);
+        return;
+    case Reached::checkFailed:
+        api.server.route("GET", bootstrapPath,
+                         confirmedJson(R"({"api_version": "1", "configured": false, "company": null})"));
+        QTRY_VERIFY(login.screen->state()->companyError());
+        return;
+    case Reached::verified:
+    case Reached::signingIn:
+    case Reached::signInFailed:
+        break;
+    }
+    api.server.route("GET", bootstrapPath, acmeBootstrap());
+    QTRY_VERIFY(login.screen->state()->company());
+    if (reached == Reached::verified)
+        return;
+    api.server.route("POST", loginPath,
+                     reached == Reached::signingIn
+                         ? stalled(confirmedJson("{}"))
+                         : FakeResponse::json(401, R"({"detail": "No active account found with the given credentials."})"));
+    QTest::keyClicks(login.username(), QStringLiteral("amina"));
+    QTest::keyClicks(login.password(), QStringLiteral("secret"));
+    QTest::mouseClick(login.card()->signInButton(), Qt::LeftButton);
+    QTRY_COMPARE(requestsTo(api.server, loginPath), 1);
+    if (reached == Reached::signInFailed)
+        QTRY_VERIFY(login.screen->state()->signInError());
+}
+
+struct Expected {
+    QString subtitle;
+    QStringList badge; // empty: no badge at all
+    std::optional<QString> companyError;
+    std::optional<QString> signInError;
+    bool formEnabled;
+    PremiumSignInButton::Content button;
+    QString buttonLabel;
+    bool changeCompanyEnabled;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Reached)
+Q_DECLARE_METATYPE(Expected)
+Q_DECLARE_METATYPE(std::optional<FakeResponse>)
+Q_DECLARE_METATYPE(CompanyLogo::Look)
+
+class LoginPresentationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void followsTheLoginState_data()
+    {
+        QTest::addColumn<Reached>("reached");
+        QTest::addColumn<QSize>("body");
+        QTest::addColumn<Expected>("expected");
+        using Content = PremiumSignInButton::Content;
+        const QList<std::tuple<const char*, Reached, Expected>> states{
+            {"verifying", Reached::verifying,
+             {verifyingSubtitle, {QStringLiteral("Verifying company server...")}, std::nullopt, std::nullopt, false,
+              Content::verifyingCompany, QStringLiteral("VERIFYING COMPANY"), true}},
+            {"company verified", Reached::verified,
+             {accessSubtitle, acmeBadge, std::nullopt, std::nullopt, true, Content::signIn, QStringLiteral("SIGN IN"),
+              true}},
+            {"company check failed", Reached::checkFailed,
+             {verifyingSubtitle, {}, QStringLiteral("This company server is not configured."), std::nullopt, false,
+              Content::signIn, QStringLiteral("SIGN IN"), true}},
+            {"signing in", Reached::signingIn,
+             {accessSubtitle, acmeBadge, std::nullopt, std::nullopt, false, Content::signingIn, QString(), false}},
+            {"sign-in failed", Reached::signInFailed,
+             {accessSubtitle, acmeBadge, std::nullopt, wrongPassword, true, Content::signIn, QStringLiteral("SIGN IN"),
+              true}},
+        };
+        for (const auto& [name, reached, expected] : states) {
+            QTest::addRow("desktop, %s", name) << reached << QSize(1280, 800) << expected;
+            QTest::addRow("compact, %s", name) << reached << QSize(1000, 640) << expected;
+            QTest::addRow("mobile, %s", name) << reached << QSize(420, 860) << expected;
+        }
+    }
+
+    void followsTheLoginState()
+    {
+        QFETCH(Reached, reached);
+        QFETCH(QSize, body);
+        QFETCH(Expected, expected);
+        CompanyApiFixture api;
+        ScreenHarness login(acme, body);
+        reach(reached, api, login);
+        if (QTest::currentTestFailed())
+            return;
+        LuxuryLoginCard* card = login.card();
+        login.screenshot(QString::fromUtf8(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[, ]+")),
+                                                                           QStringLiteral("-")));
+
+        QCOMPARE(login.screen->state()->formEnabled(), expected.formEnabled);
+        QCOMPARE(card->subtitle()->text(), expected.subtitle);
+
+        QCOMPARE(login.badge()->isVisibleTo(login.screen), !expected.badge.isEmpty());
+        const QStringList badgeTexts = shownTexts(login.badge());
+        for (const QString& text : expected.badge)
+            QVERIFY2(badgeTexts.contains(text), qPrintable(badgeTexts.join(QLatin1Char('|'))));
+
+        ErrorPanel* companyError = card->companyErrorPanel();
+        QCOMPARE(companyError->isVisibleTo(card), expected.companyError.has_value());
+        if (expected.companyError) {
+            QCOMPARE(companyError->message(), *expected.companyError);
+            QCOMPARE(companyError->actionButton()->text(), QStringLiteral("RETRY"));
+            QVERIFY(companyError->actionButton()->isEnabled());
+        }
+        ErrorPanel* signInError = card->signInErrorPanel();
+        QCOMPARE(signInError->isVisibleTo(card), expected.signInError.has_value());
+        if (expected.signInError) {
+            QCOMPARE(signInError->message(), *expected.signInError);
+            QVERIFY(!signInError->actionButton());
+        }
+
+        for (QWidget* control : std::initializer_list<QWidget*>{login.username(), login.password(),
+                                                                card->showPasswordButton(), card->signInButton()})
+            QVERIFY2(control->isEnabled() == expected.formEnabled, qPrintable(control->objectName()));
+        PremiumSignInButton* button = card->signInButton();
+        QCOMPARE(button->content(), expected.button);
+        QCOMPARE(button->label(), expected.buttonLabel);
+        QCOMPARE(button->isActive(), expected.formEnabled);
+        QCOMPARE(login.screen->changeCompanyButton()->isEnabled(), expected.changeCompanyEnabled);
+        // A failed sign-in keeps what was typed.
+        if (reached == Reached::signInFailed) {
+            QCOMPARE(login.username()->text(), QStringLiteral("amina"));
+            QCOMPARE(login.password()->text(), QStringLiteral("secret"));
+        }
+    }
+
+    void retryChecksTheCompanyAgain()
+    {
+        CompanyApiFixture api;
+        ScreenHarness login(acme);
+        reach(Reached::checkFailed, api, login);
+        api.server.route("GET", bootstrapPath, acmeBootstrap());
+
+        QTest::mouseClick(login.card()->companyErrorPanel()->actionButton(), Qt::LeftButton);
+        // Back to verifying at once: the old message is gone, the form stays closed.
+        QVERIFY(login.screen->state()->isVerifyingCompany());
+        QVERIFY(!login.card()->companyErrorPanel()->isVisibleTo(login.card()));
+        QCOMPARE(login.card()->subtitle()->text(), verifyingSubtitle);
+        QCOMPARE(login.card()->signInButton()->label(), QStringLiteral("VERIFYING COMPANY"));
+        QVERIFY(!login.username()->isEnabled());
+
+        QTRY_VERIFY(login.screen->state()->formEnabled());
+        QCOMPARE(login.card()->subtitle()->text(), accessSubtitle);
+        QCOMPARE(requestsTo(api.server, bootstrapPath), 2);
+    }
+
+    void enterMovesOnFromTheUserNameAndSignsInFromThePassword()
+    {
+        CompanyApiFixture api;
+        ScreenHarness login(acme);
+        reach(Reached::verified, api, login);
+        api.server.route("POST", loginPath, stalled(confirmedJson("{}")));
+
+        login.username()->setFocus();
+        QTest::keyClicks(login.username(), QStringLiteral("amina"));
+        QTest::keyClick(login.username(), Qt::Key_Return);
+        QVERIFY(login.password()->hasFocus());
+        QVERIFY(!login.screen->state()->isSigningIn());
+
+        QTest::keyClicks(login.password(), QStringLiteral("secret"));
+        QTest::keyClick(login.password(), Qt::Key_Return);
+        QVERIFY(login.screen->state()->isSigningIn());
+        QTRY_COMPARE(requestsTo(api.server, loginPath), 1);
+        const QByteArray sent = api.server.requests().last().body;
+        QVERIFY2(sent.contains("amina") && sent.contains("secret"), sent.constData());
+    }
+
+    void aClosedFormTakesNoInput()
+    {
+        CompanyApiFixture api;
+        ScreenHarness login(acme);
+        reach(Reached::verifying, api, login);
+        for (QLineEdit* edit : {login.username(), login.password()}) {
+            edit->setFocus();
+            QVERIFY(!edit->hasFocus());
+            QTest::keyClicks(edit, QStringLiteral("typed"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            QVERIFY(edit->text().isEmpty());
+        }
+        QTest::mouseClick(login.card()->signInButton(), Qt::LeftButton);
+        QVERIFY(!login.screen->state()->isSigningIn());
+        QCOMPARE(requestsTo(api.server, loginPath), 0);
+    }
+
+    void showHideRevealsThePassword()
+    {
+        CompanyApiFixture api;
+        ScreenHarness login(acme);
+        reach(Reached::verified, api, login);
+        QTest::keyClicks(login.password(), QStringLiteral("abc"));
+        IconButton* toggle = login.card()->showPasswordButton();
+        QCOMPARE(login.password()->displayText(), QStringLiteral("•••"));
+        QCOMPARE(toggle->toolTip(), QStringLiteral("Show password"));
+        QCOMPARE(toggle->accessibleName(), QStringLiteral("Show password"));
+        QCOMPARE(toggle->iconSymbol(), Icon::visibility);
+
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QCOMPARE(login.password()->displayText(), QStringLiteral("abc"));
+        QCOMPARE(toggle->toolTip(), QStringLiteral("Hide password"));
+        QCOMPARE(toggle->iconSymbol(), Icon::visibilityOff);
+
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QCOMPARE(login.password()->displayText(), QStringLiteral("•••"));
+    }
+
+    void layoutFollowsTheBodySize_data()
+    {
+        QTest::addColumn<QSize>("body");
+        QTest::addColumn<bool>("mobile");
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("599 wide") << QSize(599, 800) << true << true;
+        QTest::newRow("600 wide") << QSize(600, 800) << false << true;
+        QTest::newRow("1179 wide") << QSize(1179, 900) << false << true;
+        QTest::newRow("719 high") << QSize(1400, 719) << false << true;
+        QTest::newRow("1180 x 720") << QSize(1180, 720) << false << false;
+    }
+
+    void layoutFollowsTheBodySize()
+    {
+        QFETCH(QSize, body);
+        QFETCH(bool, mobile);
+        QFETCH(bool, compact);
+        CompanyApiFixture api;
+        api.server.route("GET", bootstrapPath, acmeBootstrap());
+        // Start from the other side of the line, so each row also shows the switch.
+        ScreenHarness login(acme, mobile ? QSize(1280, 800) : QSize(420, 800));
+        login.resizeBody(body);
+
+        const LoginLayoutChoice choice = login.screen->layoutChoice();
+        QCOMPARE(choice.mobile, mobile);
+        QCOMPARE(choice.compact, compact);
+        QCOMPARE(login.screen->findChild<QWidget*>(QStringLiteral("heroPanel")) != nullptr, !mobile);
+        QCOMPARE(login.screen->findChild<QWidget*>(QStringLiteral("mobileBrand")) != nullptr, mobile);
+        LuxuryLoginCard* card = login.card();
+        QCOMPARE(card->cornerRadius(), compact ? 27.0 : 32.0);
+        QCOMPARE(card->signInButton()->height(), compact ? 54 : 58);
+        QVERIFY(card->width() <= (compact && !mobile ? 430 : mobile ? body.width() : 470));
+        if (!mobile) {
+            QCOMPARE(login.screen->findChild<OfficialLogo*>()->edge(), compact ? 70 : 82);
+            QCOMPARE(login.screen->findChild<QLabel*>(QStringLiteral("brandTagline"))->isVisibleTo(login.screen),
+                     !compact);
+        }
+    }
+
+    void typedTextAndFocusSurviveAChangeOfLayout()
+    {
+        CompanyApiFixture api;
+        ScreenHarness login(acme, {1280, 800});
+        reach(Reached::verified, api, login);
+        QTest::keyClicks(login.username(), QStringLiteral("amina"));
+        login.password()->setFocus();
+        QTest::keyClicks(login.password(), QStringLiteral("secret"));
+
+        for (const QSize body : {QSize(420, 800), QSize(1000, 700), QSize(1280, 800)}) {
+            login.resizeBody(body);
+            QCOMPARE(login.username()->text(), QStringLiteral("amina"));
+            QCOMPARE(login.password()->text(), QStringLiteral("secret"));
+            QVERIFY(login.password()->hasFocus());
+            QCOMPARE(login.password()->echoMode(), QLineEdit::Password);
+        }
+    }
+
+    void withoutAConnectionThereIsNoTitleBar()
+    {
+        CompanyApiFixture api;
+        ScreenHarness login(std::nullopt, {1280, 800});
+        QVERIFY(!login.screen->titleBar());
+        QVERIFY(!login.screen->changeCompanyButton());
+        QVERIFY(!login.screen->findChild<TitleBar*>());
+        // The body takes the whole screen: the same layout as below a title bar.
+        QCOMPARE(login.screen->layoutChoice(), (LoginLayoutChoice{.mobile = false, .compact = false}));
+        QCOMPARE(login.card()->subtitle()->text(), verifyingSubtitle);
+        QVERIFY(login.screen->findChild<QWidget*>(QStringLiteral("heroPanel")));
+    }
+
+    void companyLogoFallsBackToTheTile_data()
+    {
+        QTest::addColumn<QByteArray>("logo");
+        QTest::addColumn<std::optional<FakeResponse>>("answer");
+        QTest::addColumn<CompanyLogo::Look>("look");
+        const QByteArray address = "https://erp.acme.test/media/acme.png";
+        FakeResponse png = FakeResponse::html(200, pngBytes()).header("Content-Type", "image/png");
+        QTest::newRow("no address") << QByteArray() << std::optional<FakeResponse>() << CompanyLogo::Look::fallback;
+        QTest::newRow("an image") << address << std::optional(png) << CompanyLogo::Look::image;
+        QTest::newRow("not found") << address << std::optional(FakeResponse::html(404, "<h1>Not found</h1>"))
+                                   << CompanyLogo::Look::fallback;
+        QTest::newRow("not an image") << address << std::optional(FakeResponse::html(200, "<html>logo</html>"))
+                                      << CompanyLogo::Look::fallback;
+        QTest::newRow("server hangs up") << address << std::optional(FakeResponse{.closeWithoutAnswer = true})
+                                         << CompanyLogo::Look::fallback;
+        // An address that is not on the web is never read.
+        QTest::newRow("local file") << QByteArray("file:///etc/hostname") << std::optional<FakeResponse>()
+                                    << CompanyLogo::Look::fallback;
+    }
+
+    void companyLogoFallsBackToTheTile()
+    {
+        QFETCH(QByteArray, logo);
+        QFETCH(std::optional<FakeResponse>, answer);
+        QFETCH(CompanyLogo::Look, look);
+        CompanyApiFixture api;
+        if (answer)
+            api.server.route("GET", "/media/acme.png", *answer);
+        const std::optional<std::string> address =
+            logo.isEmpty() ? std::nullopt : std::optional(logo.toStdString());
+        CompanyLogo companyLogo(address);
+        if (!answer)
+            QCOMPARE(companyLogo.look(), look);
+        QTRY_VERIFY(companyLogo.look() != CompanyLogo::Look::waiting);
+        QCOMPARE(companyLogo.look(), look);
+        QCOMPARE(companyLogo.size(), QSize(40, 40));
+        // Only web addresses are asked; a dropped connection may be asked once more.
+        QCOMPARE(api.server.requests().isEmpty(), !answer);
+        for (const auto& request : api.server.requests()) {
+            // A plain image request: nothing of the company's API goes with it.
+            QCOMPARE(request.header("X-K7-Company-ID"), std::nullopt);
+            QCOMPARE(request.header("Authorization"), std::nullopt);
+        }
+    }
+
+    void theVerifiedBadgeShowsTheCompanyLogo()
+    {
+        CompanyApiFixture api;
+        api.server.route("GET", "/media/acme.png",
+                         FakeResponse::html(200, pngBytes()).header("Content-Type", "image/png"));
+        api.server.route("GET", bootstrapPath, acmeBootstrap("https://erp.acme.test/media/acme.png"));
+        ScreenHarness login(acme);
+        QTRY_VERIFY(login.badge()->logo());
+        QTRY_COMPARE(login.badge()->logo()->look(), CompanyLogo::Look::image);
+    }
+
+    void longTextsShrinkOrAreCut()
+    {
+        // The hero name shrinks uniformly to a narrow panel and is never enlarged in a wide one.
+        HeroTitle title(78);
+        const int natural = title.sizeHint().width();
+        title.resize(natural * 2, title.heightForWidth(natural * 2));
+        QCOMPARE(title.scale(), 1.0);
+        const int narrow = natural / 2;
+        title.resize(narrow, title.heightForWidth(narrow));
+        const qreal room = narrow - 2.0 * HeroTitle::glowPadding;
+        QVERIFY(std::abs(title.scale() - room / (natural - 2.0 * HeroTitle::glowPadding)) < 0.01);
+        QVERIFY(title.heightForWidth(narrow) < title.heightForWidth(natural));
+
+        ElidedLabel name(QStringLiteral("Acme Trading and Manufacturing International"));
+        name.resize(name.sizeHint());
+        QCOMPARE(name.shownText(), name.text());
+        name.resize(name.sizeHint().width() / 3, name.sizeHint().height());
+        QVERIFY(name.shownText().endsWith(QStringLiteral("…")));
+        QVERIFY(name.shownText().size() < name.text().size());
+        QCOMPARE(name.text(), QStringLiteral("Acme Trading and Manufacturing International"));
+    }
+
+    void brandingPicturesTravelInsideTheProgram()
+    {
+        const QImage logo(QString::fromUtf8(OfficialLogo::assetPath));
+        QCOMPARE(logo.size(), QSize(512, 512));
+        const QImage background(QString::fromUtf8(LuxuryBackground::assetPath));
+        QCOMPARE(background.size(), QSize(1920, 1200));
+    }
+
+    void blurKeepsFlatAreasAndSoftensAnEdgeBySigma()
+    {
+        QImage flat(40, 30, QImage::Format_ARGB32_Premultiplied);
+        flat.fill(QColor(20, 40, 60));
+        const QImage flatBlurred = gaussianBlurred(flat, 6);
+        // Edges repeat outward: a flat picture stays flat up to its borders.
+        for (const QPoint p : {QPoint(0, 0), QPoint(39, 29), QPoint(20, 15), QPoint(0, 29)})
+            QCOMPARE(flatBlurred.pixelColor(p), QColor(20, 40, 60));
+
+        // Black to the left of x = 60, white from there: blurred, the edge follows the normal
+        // distribution of the given sigma.
+        constexpr qreal sigma = 8;
+        QImage step(120, 9, QImage::Format_ARGB32_Premultiplied);
+        step.fill(Qt::black);
+        for (int y = 0; y < step.height(); ++y)
+            for (int x = 60; x < step.width(); ++x)
+                step.setPixelColor(x, y, Qt::white);
+        const QImage soft = gaussianBlurred(step, sigma);
+        for (const int x : {44, 52, 56, 60, 64, 68, 76}) {
+            const qreal distance = (x + 0.5 - 60) / sigma;
+            const qreal expected = 255 * 0.5 * std::erfc(-distance / std::sqrt(2.0));
+            const int actual = qRed(soft.pixel(x, 4));
+            QVERIFY2(std::abs(actual - expected) <= 8,
+                     qPrintable(QStringLiteral("x %1: %2, expected %3").arg(x).arg(actual).arg(expected)));
+        }
+    }
+};
+
+QTEST_MAIN(LoginPresentationTest)
+#include "tst_login_presentation.moc"
