@@ -1,5 +1,6 @@
 #include "app/platform_registration.h"
 
+#include "app/web_view_module.h"
 #include "core/platform/plugin_channel.h"
 
 #include <QCoreApplication>
@@ -15,11 +16,11 @@ namespace {
 
 void registerWebView()
 {
-    // The runner prepares the engine before the application object exists; that cannot be done here.
+    // The program prepares the engine before the application object exists; that cannot be done here.
     if (!PluginChannel::isRegistered(PluginChannel::webView))
         throw std::runtime_error("the program did not register the native half of the web view");
-    if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
-        throw std::runtime_error("shared graphics contexts were not enabled before start-up");
+    // The workspace library lies beside the program, as App does; it is loaded on first use.
+    WebViewModule::setLoader([] { return WebViewModule::loadLibrary(QCoreApplication::applicationDirPath()); });
 }
 
 void registerPathsProvider()

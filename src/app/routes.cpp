@@ -1,8 +1,8 @@
 #include "app/routes.h"
 
+#include "app/web_view_module.h"
 #include "core/network/api_client.h"
 #include "features/auth/presentation/login_screen.h"
-#include "features/erp/presentation/embedded_erp_screen.h"
 #include "features/dashboard/presentation/dashboard_screen.h"
 #include "features/start/data/remembered_companies.h"
 #include "features/start/presentation/start_screen.h"
@@ -26,7 +26,7 @@ Screen* dashboardScreen(std::unique_ptr<ApiClient> apiClient, const AuthUser& us
 
 Screen* erpScreen(const Uri& handoffUri, const QString& companyName, const CompanyConnection& connection)
 {
-    return new EmbeddedErpScreen(handoffUri, companyName, connection);
+    return WebViewModule::createErpScreen(handoffUri, companyName, connection);
 }
 
 } // namespace corvane::Routes

@@ -62,8 +62,6 @@ QByteArray withoutDebuggingSwitches(QByteArrayView chromiumFlags)
 
 void prepareWebViewBeforeStartUp()
 {
-    // The web engine shares its graphics contexts with the widgets; Qt needs this before start-up.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     qunsetenv("QTWEBENGINE_REMOTE_DEBUGGING");
     // Set even when empty: the engine then takes its switches from this variable alone and ignores
     // the program's own arguments, where "--webEngineArgs --remote-debugging-port=..." could hide.

@@ -1,4 +1,5 @@
 #include "app/platform_registration.h"
+#include "app/web_view_module.h"
 #include "core/platform/plugin_channel.h"
 
 #include <QCoreApplication>
@@ -63,14 +64,29 @@ private slots:
         const QString output = captureStandardError([] { corvane::registerPlatformImplementations(); });
         QVERIFY2(output.isEmpty(), qPrintable(output));
     }
+
+    void workspaceLibraryThatCannotBeLoadedIsNamedInTheFailure()
+    {
+        namespace WebViewModule = corvane::WebViewModule;
+        WebViewModule::setLoader({});
+        const auto uri = corvane::Uri::parse("https://erp.acme.test/corvane-one/sso/#ticket=" + std::string(32, 'a'));
+        const corvane::CompanyConnection connection{"https://erp.acme.test/api/v1/", corvane::CompanyLaunchMode::webErp,
+                                                    "3f2b8c1e-9d4a-4e6b-8a1f-2c3d4e5f6a7b", "Acme"};
+        try {
+            (void)WebViewModule::createErpScreen(uri, QStringLiteral("Acme"), connection);
+            QFAIL("opened a workspace without one registered");
+        } catch (const std::runtime_error& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("no web view implementation is registered"));
+        }
+        try {
+            (void)WebViewModule::loadLibrary(QStringLiteral("/nonexistent"));
+            QFAIL("loaded a library that is not there");
+        } catch (const std::runtime_error& error) {
+            QVERIFY2(QString::fromUtf8(error.what()).startsWith(QStringLiteral("cannot load the web view library")),
+                     error.what());
+        }
+    }
 };
 
-int main(int argc, char* argv[])
-{
-    // As the program does before start-up.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QCoreApplication application(argc, argv);
-    TestPlatformRegistration test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(TestPlatformRegistration)
 #include "tst_platform_registration.moc"

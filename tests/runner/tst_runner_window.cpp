@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -74,6 +75,19 @@ private slots:
         const auto children = window.viewController()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(children.size(), 1);
         QCOMPARE(QByteArray(children.first()->metaObject()->className()), QByteArray("corvane::CorvaneOneApp"));
+
+        // The first screen stands without the web engine or a graphics driver loaded.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(!mapped.contains("libQt6WebEngineCore"));
+        QVERIFY(!mapped.contains("_dri.so"));
+
+        // The workspace library finds everything it needs in the App now loaded.
+        QLibrary webView(QFileInfo(QStringLiteral(CORVANE_PROGRAM)).absolutePath() + QStringLiteral("/libAppWebView.so"));
+        webView.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        QVERIFY2(webView.load(), qPrintable(webView.errorString()));
+        QVERIFY(webView.resolve("corvaneCreateErpScreen"));
     }
 
     void missingOrBrokenLibraryEndsTheProgramWithOneLine_data()
