@@ -48,7 +48,7 @@ void IconButton::paintEvent(QPaintEvent*)
         painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
     painter.setFont(Icons::font(glyphSize));
-    painter.setPen(isEnabled() ? scheme.onSurface : scheme.outlineVariant);
+    painter.setPen(isEnabled() ? scheme.onSurface : scheme.outline);
     painter.drawText(rect(), Qt::AlignCenter, Icons::glyph(icon_));
 }
 
