@@ -22,6 +22,13 @@ private:
     int* removals_;
 };
 
+// A coroutine of its own, not a lambda: a lambda's captures would die before the wait ends.
+QCoro::Task<> pushAndRecordRemoval(Navigator& navigator, Screen* screen, bool& removed)
+{
+    co_await navigator.pushAndWait(screen);
+    removed = true;
+}
+
 } // namespace
 
 class TestNavigator : public QObject {
@@ -74,10 +81,7 @@ private slots:
         navigator.push(new ProbeScreen(&removals));
         auto* pushed = new ProbeScreen(&removals);
         bool done = false;
-        auto waiting = [&]() -> QCoro::Task<> {
-            co_await navigator.pushAndWait(pushed);
-            done = true;
-        }();
+        auto waiting = pushAndRecordRemoval(navigator, pushed, done);
         QCOMPARE(navigator.currentScreen(), pushed);
         QCoreApplication::processEvents();
         QVERIFY(!done);
