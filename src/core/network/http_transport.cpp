@@ -36,8 +36,13 @@ std::unique_ptr<QNetworkAccessManager> createAccessManager()
 {
     auto manager = std::make_unique<QNetworkAccessManager>();
     manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    manager->setProxyFactory(new SystemProxyFactory);
+    useSystemProxy(*manager);
     return manager;
+}
+
+void useSystemProxy(QNetworkAccessManager& manager)
+{
+    manager.setProxyFactory(new SystemProxyFactory);
 }
 
 QNetworkRequest createRequest(const QUrl& url)

@@ -25,6 +25,10 @@ namespace HttpTransport {
 
 inline constexpr std::string_view cancelledMessage = "The request was cancelled.";
 
+// Sends the manager's requests through the platform's proxy settings, asked for each request: on
+// Linux the proxy environment variables, elsewhere the system's. Company networks depend on them.
+void useSystemProxy(QNetworkAccessManager& manager);
+
 // An access manager that follows no redirect and goes through the platform's proxy settings,
 // asked for each request: on Linux the proxy environment variables, elsewhere the system's.
 [[nodiscard]] std::unique_ptr<QNetworkAccessManager> createAccessManager();

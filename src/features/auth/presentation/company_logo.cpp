@@ -1,10 +1,10 @@
 #include "features/auth/presentation/company_logo.h"
 
+#include "core/network/http_transport.h"
 #include "core/ui/icons.h"
 #include "features/auth/presentation/login_look.h"
 
 #include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,12 +14,6 @@ namespace {
 
 constexpr qreal cornerRadius = 11;
 constexpr int buildingGlyphSize = 22;
-
-// The platform's proxy settings, as the API client uses them: company networks depend on them.
-class SystemProxyFactory : public QNetworkProxyFactory {
-public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override { return systemProxyForQuery(query); }
-};
 
 // Only web addresses: an address the server names must not make the client read local files or
 // resources.
@@ -56,7 +50,7 @@ QSize CompanyLogo::sizeHint() const
 void CompanyLogo::fetch(const QUrl& url)
 {
     network_ = new QNetworkAccessManager(this);
-    network_->setProxyFactory(new SystemProxyFactory);
+    HttpTransport::useSystemProxy(*network_);
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
