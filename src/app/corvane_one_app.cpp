@@ -1,6 +1,5 @@
 #include "app/corvane_one_app.h"
 
-#include "app/routes.h"
 #include "core/theme/corvane_theme.h"
 #include "core/ui/navigator.h"
 #include "features/update/presentation/update_host.h"
@@ -12,7 +11,7 @@
 namespace corvane {
 
 CorvaneOneApp::CorvaneOneApp(QWidget* parent)
-    : QWidget(parent), navigator_(new Navigator), updateHost_(new UpdateHost(navigator_, this))
+    : QWidget(parent), navigator_(new Navigator(routes_)), updateHost_(new UpdateHost(navigator_, this))
 {
     QApplication::setApplicationDisplayName(QString::fromUtf8(title));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -21,7 +20,7 @@ CorvaneOneApp::CorvaneOneApp(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(updateHost_);
-    navigator_->push(Routes::startScreen());
+    navigator_->push(routes_.startScreen());
 }
 
 } // namespace corvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/app_routes.h"
+
 #include <QWidget>
 
 namespace corvane {
@@ -20,6 +22,7 @@ public:
     static constexpr auto title = "CORVANE ONE";
 
 private:
+    AppRoutes routes_;
     Navigator* navigator_;
     UpdateHost* updateHost_;
 };

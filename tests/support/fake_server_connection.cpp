@@ -64,6 +64,9 @@ FakeServerConnection::FakeServerConnection(FakeCompanyServer* server, qintptr so
     connect(socket_, &QSslSocket::disconnected, this, &QObject::deleteLater);
     if (!socket_->setSocketDescriptor(socketDescriptor))
         deleteLater();
+    // An answer goes out in several small writes: with Nagle's algorithm each later one would
+    // wait for the client's delayed acknowledgement, some 40 ms per answer.
+    socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 }
 
 void FakeServerConnection::readIncoming()

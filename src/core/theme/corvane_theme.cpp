@@ -1,5 +1,7 @@
 #include "core/theme/corvane_theme.h"
 
+#include "core/theme/theme_palette.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
@@ -9,13 +11,13 @@ namespace corvane {
 
 const ThemeData CorvaneTheme::dark = {
     .dark = true,
-    .seedColor = QColor::fromRgba(0xFFD6B35A),
+    .seedColor = Theme::gold,
     .colorScheme = {
-        .primary = QColor::fromRgba(0xFFD6B35A),
+        .primary = Theme::gold,
         .onPrimary = QColor::fromRgba(0xFF3D2F00),
         .primaryContainer = QColor::fromRgba(0xFF584400),
         .onPrimaryContainer = QColor::fromRgba(0xFFFFE08B),
-        .secondary = QColor::fromRgba(0xFFF1D98A),
+        .secondary = Theme::lightGold,
         .onSecondary = QColor::fromRgba(0xFF3A2F04),
         .surface = QColor::fromRgba(0xFF0A1424),
         .onSurface = QColor::fromRgba(0xFFEAE1D4),
@@ -23,12 +25,12 @@ const ThemeData CorvaneTheme::dark = {
         .surfaceContainerHigh = QColor::fromRgba(0xFF16233A),
         .outline = QColor::fromRgba(0xFF989080),
         .outlineVariant = QColor::fromRgba(0xFF4D4639),
-        .error = QColor::fromRgba(0xFFE06C75),
+        .error = Theme::error,
         .onError = QColor::fromRgba(0xFF690005),
     },
     .screenBackground = QColor::fromRgba(0xFF050A12),
-    .loginPageBackground = QColor::fromRgba(0xFF02070D),
-    .dividerColor = QColor::fromRgba(0xFF26364C),
+    .loginPageBackground = Theme::loginPage,
+    .dividerColor = Theme::divider,
     .fontFamily = QStringLiteral("Segoe UI"),
     .textField = {
         .fillColor = QColor::fromRgba(0xFF111E31),
@@ -36,9 +38,9 @@ const ThemeData CorvaneTheme::dark = {
         .contentPaddingVertical = 17,
         .cornerRadius = 14,
         .borderWidth = 1.0,
-        .borderColor = QColor::fromRgba(0xFF26364C),
+        .borderColor = Theme::divider,
         .focusedBorderWidth = 1.5,
-        .focusedBorderColor = QColor::fromRgba(0xFFD6B35A),
+        .focusedBorderColor = Theme::gold,
         .filled = true,
         .dense = false,
         .collapsed = false,

@@ -7,7 +7,8 @@
 
 namespace corvane {
 
-Navigator::Navigator(QWidget* parent) : QWidget(parent), layout_(new QStackedLayout(this))
+Navigator::Navigator(Routes& routes, QWidget* parent)
+    : QWidget(parent), routes_(routes), layout_(new QStackedLayout(this))
 {
     layout_->setContentsMargins(0, 0, 0, 0);
 }

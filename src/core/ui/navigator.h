@@ -9,6 +9,7 @@ class QStackedLayout;
 
 namespace corvane {
 
+class Routes;
 class Screen;
 
 // The stack of screens. The top screen is the one shown; screens below it keep their state.
@@ -16,7 +17,8 @@ class Screen;
 class Navigator : public QWidget {
     Q_OBJECT
 public:
-    explicit Navigator(QWidget* parent = nullptr);
+    // `routes` gives the screens that the navigator's screens move on to; it outlives the navigator.
+    explicit Navigator(Routes& routes, QWidget* parent = nullptr);
     ~Navigator() override;
 
     // Shows `screen` above the current one.
@@ -32,6 +34,7 @@ public:
 
     [[nodiscard]] Screen* currentScreen() const;
     [[nodiscard]] int depth() const { return static_cast<int>(stack_.size()); }
+    [[nodiscard]] Routes& routes() const { return routes_; }
 
     // The navigator enclosing `widget`, or nullptr.
     [[nodiscard]] static Navigator* of(const QWidget* widget);
@@ -45,6 +48,7 @@ private:
     void remove(Screen* screen);
     void showTop();
 
+    Routes& routes_;
     QStackedLayout* layout_;
     std::vector<Screen*> stack_;
 };

@@ -1,6 +1,7 @@
 #include "core/ui/notice_overlay.h"
 
 #include "core/theme/corvane_theme.h"
+#include "core/ui/labels.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -19,11 +20,8 @@ NoticeOverlay::NoticeOverlay(QWidget* host) : QWidget(host), label_(new QLabel(t
     setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont font = CorvaneTheme::font();
     font.setPixelSize(14);
-    label_->setFont(font);
+    styleLabel(label_, font, CorvaneTheme::dark.colorScheme.onSurface);
     label_->setWordWrap(true);
-    QPalette palette = label_->palette();
-    palette.setColor(QPalette::WindowText, CorvaneTheme::dark.colorScheme.onSurface);
-    label_->setPalette(palette);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(20, 14, 20, 14);
     layout->addWidget(label_);
@@ -34,14 +32,14 @@ NoticeOverlay::NoticeOverlay(QWidget* host) : QWidget(host), label_(new QLabel(t
     hide();
 }
 
-void NoticeOverlay::showNotice(const QString& text, std::chrono::milliseconds duration)
+void NoticeOverlay::showNotice(const QString& text)
 {
     label_->setText(text);
     setAccessibleName(text);
     show();
     raise();
     place();
-    timer_.start(duration);
+    timer_.start(duration_);
 }
 
 QString NoticeOverlay::text() const

@@ -10,15 +10,22 @@ class QLabel;
 namespace corvane {
 
 // A short message floating at the bottom of `host`, above everything in it, that goes away by
-// itself. A new message replaces the one showing and starts its own time. Clicks pass through.
+// itself after its duration. A new message replaces the one showing and starts its own time.
+// Clicks pass through.
 class NoticeOverlay : public QWidget {
     Q_OBJECT
 public:
+    static constexpr std::chrono::milliseconds defaultDuration{4000};
+
     explicit NoticeOverlay(QWidget* host);
 
-    void showNotice(const QString& text, std::chrono::milliseconds duration);
+    void showNotice(const QString& text);
     [[nodiscard]] bool isShowing() const { return !isHidden(); }
     [[nodiscard]] QString text() const;
+
+    // How long each message shown from now on stays.
+    [[nodiscard]] std::chrono::milliseconds duration() const { return duration_; }
+    void setDuration(std::chrono::milliseconds duration) { duration_ = duration; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,6 +36,7 @@ private:
 
     QLabel* label_;
     QTimer timer_;
+    std::chrono::milliseconds duration_ = defaultDuration;
 };
 
 } // namespace corvane

@@ -8,8 +8,8 @@ namespace corvane {
 class Navigator;
 
 // A page of the navigator. A screen stays "shown" from the moment it is inserted until the
-// navigator removes it; work that resumes after a wait checks `isShown()` before it touches
-// anything, because removal happens before the widget itself is deleted.
+// navigator removes it; work that resumes after a wait checks a `ShownGuard` (shown_guard.h)
+// before it touches anything, because removal happens before the widget itself is deleted.
 class Screen : public QWidget {
     Q_OBJECT
 public:
@@ -31,11 +31,5 @@ private:
     bool shown_ = false;
     QPointer<Navigator> navigator_;
 };
-
-// True when the screen behind `screen` still exists and is shown: the check after every wait.
-[[nodiscard]] inline bool stillShown(const QPointer<Screen>& screen)
-{
-    return screen && screen->isShown();
-}
 
 } // namespace corvane

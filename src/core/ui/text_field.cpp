@@ -1,6 +1,7 @@
 #include "core/ui/text_field.h"
 
 #include "core/theme/corvane_theme.h"
+#include "core/ui/labels.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -48,11 +49,8 @@ TextField::TextField(const QString& label, QWidget* parent)
 
     QFont errorFont = CorvaneTheme::font();
     errorFont.setPixelSize(12);
-    error_->setFont(errorFont);
+    styleLabel(error_, errorFont, scheme.error);
     error_->setWordWrap(true);
-    QPalette errorPalette = error_->palette();
-    errorPalette.setColor(QPalette::WindowText, scheme.error);
-    error_->setPalette(errorPalette);
     error_->hide();
 
     auto* column = new QVBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "core/ui/title_bar.h"
 
 #include "core/theme/corvane_theme.h"
+#include "core/ui/labels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,10 +17,7 @@ TitleBar::TitleBar(const QString& title, QWidget* parent)
     QFont font = CorvaneTheme::font();
     font.setPixelSize(18);
     font.setWeight(QFont::DemiBold);
-    title_->setFont(font);
-    QPalette palette = title_->palette();
-    palette.setColor(QPalette::WindowText, CorvaneTheme::dark.colorScheme.onSurface);
-    title_->setPalette(palette);
+    styleLabel(title_, font, CorvaneTheme::dark.colorScheme.onSurface);
     title_->setTextInteractionFlags(Qt::NoTextInteraction);
 
     auto* row = new QHBoxLayout(this);

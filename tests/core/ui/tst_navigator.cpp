@@ -1,5 +1,7 @@
 #include "core/ui/navigator.h"
 #include "core/ui/screen.h"
+#include "core/ui/shown_guard.h"
+#include "no_routes.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -9,6 +11,8 @@ using corvane::Navigator;
 using corvane::Screen;
 
 namespace {
+
+corvane::test::NoRoutes noRoutes;
 
 // A screen that records when the navigator let it go.
 class ProbeScreen : public Screen {
@@ -36,11 +40,12 @@ class TestNavigator : public QObject {
 private slots:
     void replacePutsTheNewScreenOnTopAndReleasesTheOld()
     {
-        Navigator navigator;
+        Navigator navigator(noRoutes);
         int removals = 0;
         auto* first = new ProbeScreen(&removals);
         navigator.push(first);
         QPointer<Screen> firstGuard(first);
+        const corvane::ShownGuard firstShown(first);
         auto* second = new ProbeScreen(&removals);
         navigator.replace(second);
 
@@ -50,14 +55,14 @@ private slots:
         QCOMPARE(second->navigator(), &navigator);
         // Released at once, deleted later: a wait that resumes in between sees it is no longer shown.
         QVERIFY(firstGuard);
-        QVERIFY(!corvane::stillShown(firstGuard));
+        QVERIFY(!firstShown);
         QCOMPARE(removals, 1);
         QTRY_VERIFY(!firstGuard);
     }
 
     void removeAllAndPushLeavesOnlyTheNewScreen()
     {
-        Navigator navigator;
+        Navigator navigator(noRoutes);
         int removals = 0;
         auto* a = new ProbeScreen(&removals);
         auto* b = new ProbeScreen(&removals);
@@ -76,7 +81,7 @@ private slots:
 
     void pushAndWaitCompletesWhenThePushedScreenIsPopped()
     {
-        Navigator navigator;
+        Navigator navigator(noRoutes);
         int removals = 0;
         navigator.push(new ProbeScreen(&removals));
         auto* pushed = new ProbeScreen(&removals);
@@ -100,7 +105,7 @@ private slots:
     {
         int removals = 0;
         {
-            Navigator navigator;
+            Navigator navigator(noRoutes);
             navigator.push(new ProbeScreen(&removals));
             navigator.push(new ProbeScreen(&removals));
         }
@@ -109,7 +114,7 @@ private slots:
 
     void ofFindsTheEnclosingNavigator()
     {
-        Navigator navigator;
+        Navigator navigator(noRoutes);
         int removals = 0;
         auto* screen = new ProbeScreen(&removals);
         auto* inner = new QWidget(screen);

@@ -1,27 +1,23 @@
 #include "features/auth/data/auth_repository.h"
-#include "features/company/company_api_fixture.h"
+#include "support/company_api_fixture.h"
+#include "support/repository_failure_table.h"
 #include "support/task_outcome.h"
 
 #include <QTest>
 
+using corvane::ApiClient;
 using corvane::AuthException;
 using corvane::AuthRepository;
+using corvane::test::addAnswerRow;
 using corvane::test::CompanyApiFixture;
+using corvane::test::confirmedJson;
 using corvane::test::FakeResponse;
 using corvane::test::waitForOutcome;
-using Fault = CompanyApiFixture::Fault;
-
-Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 
 const QByteArray ticket(43, 'T');
 const QByteArray launchUrl = "https://erp.acme.test/corvane-one/sso/#ticket=" + ticket;
-
-FakeResponse confirmedJson(QByteArray body)
-{
-    return CompanyApiFixture::confirmed(FakeResponse::json(200, std::move(body)));
-}
 
 FakeResponse loginAnswer(const QByteArray& isActive)
 {
@@ -48,28 +44,13 @@ bool failedWith(const std::optional<AuthException>& error, const QString& messag
     return true;
 }
 
-// Adds the failure rows that the HTTP layer produces below any answer.
-void addFaultRows(const char* timedOut, const char* unreachable, const char* other)
-{
-    QTest::newRow("stalled answer") << Fault::stalledAnswer << FakeResponse() << timedOut << std::optional<int>();
-    QTest::newRow("unreachable") << Fault::unreachableServer << FakeResponse() << unreachable << std::optional<int>();
-    QTest::newRow("untrusted certificate") << Fault::untrustedCertificate << FakeResponse() << other
-                                           << std::optional<int>();
-    QTest::newRow("client closed") << Fault::closedDuringRequest << FakeResponse() << other << std::optional<int>();
-}
-
-void addColumns()
-{
-    QTest::addColumn<Fault>("fault");
-    QTest::addColumn<FakeResponse>("response");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<std::optional<int>>("status");
-}
-
-void row(const char* name, const FakeResponse& response, const char* message, std::optional<int> status = {})
-{
-    QTest::newRow(name) << Fault::none << response << QString(message) << status;
-}
+// Both calls meet the faults below HTTP alike.
+const corvane::test::TransportFailureMessages transportFailures{
+    .timedOut = "The server took too long to respond.",
+    .unreachable = "Unable to connect to the server.",
+    .untrusted = "Unable to sign in. Please try again.",
+    .closed = "Unable to sign in. Please try again.",
+};
 
 } // namespace
 
@@ -160,94 +141,80 @@ private slots:
 
     void translatesLoginFailures_data()
     {
-        addColumns();
-        row("401 with a padded detail",
+        corvane::test::addFailureColumns();
+        addAnswerRow(
+            "401 with a padded detail",
             FakeResponse::json(401, R"({"detail": "  No active account found with the given credentials.  "})"),
             "No active account found with the given credentials.", 401);
-        row("401 with two field errors", FakeResponse::json(401, R"({"non_field_errors": ["First.", "Second."]})"),
-            "First.", 401);
-        row("401 with a blank detail", FakeResponse::json(401, R"({"detail": "   "})"),
-            "Invalid username or password.", 401);
-        row("400 without a message", FakeResponse::json(400, R"({"username": ["This field is required."]})"),
-            "Please check the submitted information.", 400);
-        row("400 with a message", FakeResponse::json(400, R"({"error": "Username is malformed."})"),
-            "Username is malformed.", 400);
-        row("429 with a message", FakeResponse::json(429, R"({"message": "Slow down."})"), "Slow down.", 429);
-        row("429 without body", FakeResponse::json(429, ""), "Too many login attempts. Please try again later.", 429);
-        row("403 with a message", FakeResponse::json(403, R"({"detail": "Company is suspended."})"),
-            "Company is suspended.", 403);
-        row("403 without a message", FakeResponse::json(403, "{}"), "Unable to sign in. Please try again.", 403);
-        row("500 page", FakeResponse::html(500, "<html><body><h1>Server Error</h1></body></html>"),
-            "Unable to sign in. Please try again.", 500);
-        row("302 is not followed",
-            FakeResponse::html(302, "").header("Location", "https://erp.acme.test/api/v1/auth/login/"),
-            "Unable to sign in. Please try again.", 302);
-        row("empty body", confirmedJson(""), "The server returned an empty response.");
-        row("empty refresh token",
-            confirmedJson(R"({"access": "a", "refresh": "", "user": {"is_active": true}})"),
-            "The authentication response was not valid.");
-        row("user as text", confirmedJson(R"({"access": "a", "refresh": "r", "user": "amina"})"),
-            "The authentication response was not valid.");
-        row("company not confirmed", FakeResponse::json(200, R"({"access": "a", "refresh": "r", "user": {}})"),
-            "Unable to sign in. Please try again.");
-        row("page instead of JSON", CompanyApiFixture::confirmed(FakeResponse::html(200, "<html></html>")),
-            "Unable to sign in. Please try again.");
-        addFaultRows("The server took too long to respond.", "Unable to connect to the server.",
+        addAnswerRow("401 with two field errors",
+                     FakeResponse::json(401, R"({"non_field_errors": ["First.", "Second."]})"), "First.", 401);
+        addAnswerRow("401 with a blank detail", FakeResponse::json(401, R"({"detail": "   "})"),
+                     "Invalid username or password.", 401);
+        addAnswerRow("400 without a message", FakeResponse::json(400, R"({"username": ["This field is required."]})"),
+                     "Please check the submitted information.", 400);
+        addAnswerRow("400 with a message", FakeResponse::json(400, R"({"error": "Username is malformed."})"),
+                     "Username is malformed.", 400);
+        addAnswerRow("429 with a message", FakeResponse::json(429, R"({"message": "Slow down."})"), "Slow down.", 429);
+        addAnswerRow("429 without body", FakeResponse::json(429, ""),
+                     "Too many login attempts. Please try again later.", 429);
+        addAnswerRow("403 with a message", FakeResponse::json(403, R"({"detail": "Company is suspended."})"),
+                     "Company is suspended.", 403);
+        addAnswerRow("403 without a message", FakeResponse::json(403, "{}"), "Unable to sign in. Please try again.",
+                     403);
+        addAnswerRow("500 page", FakeResponse::html(500, "<html><body><h1>Server Error</h1></body></html>"),
+                     "Unable to sign in. Please try again.", 500);
+        addAnswerRow("302 is not followed",
+                     FakeResponse::html(302, "").header("Location", "https://erp.acme.test/api/v1/auth/login/"),
+                     "Unable to sign in. Please try again.", 302);
+        addAnswerRow("empty body", confirmedJson(""), "The server returned an empty response.");
+        addAnswerRow("empty refresh token",
+                     confirmedJson(R"({"access": "a", "refresh": "", "user": {"is_active": true}})"),
+                     "The authentication response was not valid.");
+        addAnswerRow("user as text", confirmedJson(R"({"access": "a", "refresh": "r", "user": "amina"})"),
+                     "The authentication response was not valid.");
+        addAnswerRow("company not confirmed", FakeResponse::json(200, R"({"access": "a", "refresh": "r", "user": {}})"),
                      "Unable to sign in. Please try again.");
+        addAnswerRow("page instead of JSON", CompanyApiFixture::confirmed(FakeResponse::html(200, "<html></html>")),
+                     "Unable to sign in. Please try again.");
+        corvane::test::addTransportRows(transportFailures);
     }
 
     void translatesLoginFailures()
     {
-        QFETCH(Fault, fault);
-        QFETCH(FakeResponse, response);
-        QFETCH(QString, message);
-        QFETCH(std::optional<int>, status);
-        CompanyApiFixture api(fault);
-        if (fault == Fault::none)
-            api.server.enqueue(response);
-
-        const auto outcome = waitForOutcome(AuthRepository(*api.client).login("amina", "secret"));
-        QVERIFY(failedWith(outcome.errorAs<AuthException>(), message, status));
+        corvane::test::verifyFailureRow<AuthException>(
+            [](ApiClient& client) { return waitForOutcome(AuthRepository(client).login("amina", "secret")); });
     }
 
     void translatesHandoffFailures_data()
     {
-        addColumns();
+        corvane::test::addFailureColumns();
         const char* unsafe = "The ERP launch URL failed security validation.";
         const char* missing = "The server did not provide a secure ERP launch URL.";
-        row("empty body", confirmedJson(""), "The server returned an empty SSO response.");
-        row("no launch URL", confirmedJson(R"({"url": "x"})"), missing);
-        row("launch URL as a number", confirmedJson(R"({"launch_url": 42})"), missing);
-        row("blank launch URL", confirmedJson(R"({"launch_url": " \t "})"), missing);
-        row("ticket of 31 characters",
-            handoffAnswer("https://erp.acme.test/corvane-one/sso/#ticket=" + QByteArray(31, 'T')), unsafe);
-        row("query beside the ticket", handoffAnswer("https://erp.acme.test/corvane-one/sso/?next=1#ticket=" + ticket),
-            unsafe);
-        row("another host", handoffAnswer("https://evil.example.test/corvane-one/sso/#ticket=" + ticket), unsafe);
-        row("company sub-domain", handoffAnswer("https://sso.erp.acme.test/corvane-one/sso/#ticket=" + ticket),
-            unsafe);
-        row("plain http", handoffAnswer("http://erp.acme.test/corvane-one/sso/#ticket=" + ticket), unsafe);
-        row("no URI at all", handoffAnswer("https://erp acme test/#ticket=" + ticket), unsafe);
-        row("401 without a message", FakeResponse::json(401, "{}"), "Invalid username or password.", 401);
-        row("401 with a message", FakeResponse::json(401, R"({"detail": "Session expired."})"), "Session expired.",
-            401);
-        row("500 page", FakeResponse::html(500, "<html></html>"), "Unable to sign in. Please try again.", 500);
-        addFaultRows("The server took too long to respond.", "Unable to connect to the server.",
-                     "Unable to sign in. Please try again.");
+        addAnswerRow("empty body", confirmedJson(""), "The server returned an empty SSO response.");
+        addAnswerRow("no launch URL", confirmedJson(R"({"url": "x"})"), missing);
+        addAnswerRow("launch URL as a number", confirmedJson(R"({"launch_url": 42})"), missing);
+        addAnswerRow("blank launch URL", confirmedJson(R"({"launch_url": " \t "})"), missing);
+        addAnswerRow("ticket of 31 characters",
+                     handoffAnswer("https://erp.acme.test/corvane-one/sso/#ticket=" + QByteArray(31, 'T')), unsafe);
+        addAnswerRow("query beside the ticket",
+                     handoffAnswer("https://erp.acme.test/corvane-one/sso/?next=1#ticket=" + ticket), unsafe);
+        addAnswerRow("another host", handoffAnswer("https://evil.example.test/corvane-one/sso/#ticket=" + ticket),
+                     unsafe);
+        addAnswerRow("company sub-domain", handoffAnswer("https://sso.erp.acme.test/corvane-one/sso/#ticket=" + ticket),
+                     unsafe);
+        addAnswerRow("plain http", handoffAnswer("http://erp.acme.test/corvane-one/sso/#ticket=" + ticket), unsafe);
+        addAnswerRow("no URI at all", handoffAnswer("https://erp acme test/#ticket=" + ticket), unsafe);
+        addAnswerRow("401 without a message", FakeResponse::json(401, "{}"), "Invalid username or password.", 401);
+        addAnswerRow("401 with a message", FakeResponse::json(401, R"({"detail": "Session expired."})"),
+                     "Session expired.", 401);
+        addAnswerRow("500 page", FakeResponse::html(500, "<html></html>"), "Unable to sign in. Please try again.", 500);
+        corvane::test::addTransportRows(transportFailures);
     }
 
     void translatesHandoffFailures()
     {
-        QFETCH(Fault, fault);
-        QFETCH(FakeResponse, response);
-        QFETCH(QString, message);
-        QFETCH(std::optional<int>, status);
-        CompanyApiFixture api(fault);
-        if (fault == Fault::none)
-            api.server.enqueue(response);
-
-        const auto outcome = waitForOutcome(AuthRepository(*api.client).createWebErpHandoff());
-        QVERIFY(failedWith(outcome.errorAs<AuthException>(), message, status));
+        corvane::test::verifyFailureRow<AuthException>(
+            [](ApiClient& client) { return waitForOutcome(AuthRepository(client).createWebErpHandoff()); });
     }
 };
 

@@ -1,9 +1,10 @@
+#include "app/app_routes.h"
 #include "core/config/api_config.h"
 #include "core/ui/navigator.h"
 #include "core/ui/screen.h"
 #include "core/uri/uri.h"
 #include "features/auth/presentation/login_state.h"
-#include "features/company/company_api_fixture.h"
+#include "support/company_api_fixture.h"
 #include "support/task_outcome.h"
 
 #include <QSignalSpy>
@@ -11,6 +12,7 @@
 
 using namespace corvane;
 using corvane::test::CompanyApiFixture;
+using corvane::test::confirmedJson;
 using corvane::test::FakeResponse;
 using corvane::test::waitForOutcome;
 
@@ -21,16 +23,11 @@ const QByteArray launchUrl = "https://erp.acme.test/corvane-one/sso/#ticket=" + 
 const CompanyConnection acme{CompanyApiFixture::baseUrl, CompanyLaunchMode::webErp,
                              CompanyApiFixture::companyId.toStdString(), "Acme (as typed)"};
 
-FakeResponse confirmedJson(int status, QByteArray body)
-{
-    return CompanyApiFixture::confirmed(FakeResponse::json(status, std::move(body)));
-}
-
 const FakeResponse bootstrapAnswer = confirmedJson(
-    200, R"({"api_version": "1", "configured": true, "company": {"id": 3, "name": "Acme Trading", "currency": "AFN"}})");
+    R"({"api_version": "1", "configured": true, "company": {"id": 3, "name": "Acme Trading", "currency": "AFN"}})");
 const FakeResponse loginAnswer = confirmedJson(
-    200, R"({"access": "token-123", "refresh": "r", "user": {"id": 7, "username": "amina", "is_active": true}})");
-const FakeResponse handoffAnswer = confirmedJson(200, R"({"launch_url": ")" + launchUrl + R"("})");
+    R"({"access": "token-123", "refresh": "r", "user": {"id": 7, "username": "amina", "is_active": true}})");
+const FakeResponse handoffAnswer = confirmedJson(R"({"launch_url": ")" + launchUrl + R"("})");
 
 // The screen a login state belongs to; it lets the state go as the login screen does.
 class HostScreen : public Screen {
@@ -65,7 +62,8 @@ struct LoginHarness {
 
     void leave() { navigator.removeAllAndPush(new HostScreen); }
 
-    Navigator navigator;
+    AppRoutes routes;
+    Navigator navigator{routes};
     HostScreen* screen = new HostScreen;
     LoginState* state = nullptr;
     std::optional<std::pair<Uri, QString>> webErp;
@@ -137,7 +135,7 @@ private slots:
     {
         CompanyApiFixture api;
         api.server.route("GET", "/api/v1/company/bootstrap/",
-                         confirmedJson(200, R"({"api_version": "1", "configured": false,
+                         confirmedJson(R"({"api_version": "1", "configured": false,
                              "company": {"id": 3, "name": "Acme", "currency": "AFN"}})"));
         LoginHarness login(acme);
         (void)login.state->loadCompany();
@@ -154,7 +152,7 @@ private slots:
     void aFailedCompanyCheckCanBeRetried()
     {
         CompanyApiFixture api;
-        api.server.enqueue(confirmedJson(500, R"({"detail": "down"})"));
+        api.server.enqueue(confirmedJson(R"({"detail": "down"})", 500));
         LoginHarness login(acme);
         (void)login.state->loadCompany();
         QTRY_VERIFY(!login.state->isVerifyingCompany());
@@ -175,7 +173,7 @@ private slots:
     {
         CompanyApiFixture api;
         api.server.route("GET", "/api/v1/company/bootstrap/", bootstrapAnswer);
-        api.server.route("POST", "/api/v1/auth/login/", confirmedJson(401, R"({"detail": "  Wrong password.  "})"));
+        api.server.route("POST", "/api/v1/auth/login/", confirmedJson(R"({"detail": "  Wrong password.  "})", 401));
         LoginHarness login(acme);
         (void)login.state->loadCompany();
         QTRY_VERIFY(login.state->formEnabled());
@@ -221,8 +219,7 @@ private slots:
     {
         QFETCH(bool, duringSignIn);
         CompanyApiFixture api;
-        FakeResponse stalled = loginAnswer;
-        stalled.delayBeforeHeaders = std::chrono::minutes(1);
+        const FakeResponse stalled = corvane::test::stalled(loginAnswer);
         if (duringSignIn) {
             api.server.route("GET", "/api/v1/company/bootstrap/", bootstrapAnswer);
             api.server.route("POST", "/api/v1/auth/login/", stalled);

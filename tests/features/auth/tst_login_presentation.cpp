@@ -1,12 +1,13 @@
+#include "app/app_routes.h"
 #include "core/ui/action_button.h"
+#include "core/ui/effects/gaussian_blur.h"
+#include "core/ui/elided_label.h"
+#include "core/ui/error_panel.h"
 #include "core/ui/icon_button.h"
 #include "core/ui/navigator.h"
 #include "core/ui/title_bar.h"
 #include "features/auth/presentation/company_identity_badge.h"
 #include "features/auth/presentation/company_logo.h"
-#include "features/auth/presentation/error_panel.h"
-#include "features/auth/presentation/elided_label.h"
-#include "features/auth/presentation/gaussian_blur.h"
 #include "features/auth/presentation/hero_title.h"
 #include "features/auth/presentation/login_screen.h"
 #include "features/auth/presentation/login_state.h"
@@ -15,7 +16,8 @@
 #include "features/auth/presentation/luxury_text_field.h"
 #include "features/auth/presentation/official_logo.h"
 #include "features/auth/presentation/premium_sign_in_button.h"
-#include "features/company/company_api_fixture.h"
+#include "support/company_api_fixture.h"
+#include "support/wait_until.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -28,7 +30,10 @@
 
 using namespace corvane;
 using corvane::test::CompanyApiFixture;
+using corvane::test::confirmedJson;
 using corvane::test::FakeResponse;
+using corvane::test::stalled;
+using corvane::test::waitUntil;
 
 namespace {
 
@@ -42,22 +47,11 @@ const QString wrongPassword = QStringLiteral("No active account found with the g
 const QStringList acmeBadge{QStringLiteral("Acme Trading"), QStringLiteral("AFN  |  Verified company"),
                             QStringLiteral("Trusted enterprise workspace")};
 
-FakeResponse confirmedJson(QByteArray body)
-{
-    return CompanyApiFixture::confirmed(FakeResponse::json(200, std::move(body)));
-}
-
 FakeResponse acmeBootstrap(const QByteArray& logo = {})
 {
     const QByteArray logoField = logo.isEmpty() ? QByteArray() : R"(, "logo": ")" + logo + R"(")";
     return confirmedJson(R"({"api_version": "1", "configured": true,
                              "company": {"id": 3, "name": "Acme Trading", "currency": "AFN")" + logoField + "}}");
-}
-
-FakeResponse stalled(FakeResponse response)
-{
-    response.delayBeforeHeaders = std::chrono::minutes(1);
-    return response;
 }
 
 QByteArray pngBytes()
@@ -116,7 +110,8 @@ struct ScreenHarness {
             QVERIFY(navigator.grab().save(folder + QStringLiteral("/login-%1.png").arg(name)));
     }
 
-    Navigator navigator;
+    AppRoutes routes;
+    Navigator navigator{routes};
     LoginScreen* screen = nullptr;
 };
 
@@ -136,12 +131,12 @@ void reach(Reached reached, CompanyApiFixture& api, ScreenHarness& login)
     switch (reached) {
     case Reached::verifying:
         api.server.route("GET", bootstrapPath, stalled(acmeBootstrap()));
-        QTRY_COMPARE(requestsTo(api.server, bootstrapPath), 1);
+        QVERIFY(waitUntil([&] { return requestsTo(api.server, bootstrapPath) == 1; }));
         return;
     case Reached::checkFailed:
         api.server.route("GET", bootstrapPath,
                          confirmedJson(R"({"api_version": "1", "configured": false, "company": null})"));
-        QTRY_VERIFY(login.screen->state()->companyError());
+        QVERIFY(waitUntil([&] { return login.screen->state()->companyError().has_value(); }));
         return;
     case Reached::verified:
     case Reached::signingIn:
@@ -149,7 +144,7 @@ void reach(Reached reached, CompanyApiFixture& api, ScreenHarness& login)
         break;
     }
     api.server.route("GET", bootstrapPath, acmeBootstrap());
-    QTRY_VERIFY(login.screen->state()->company());
+    QVERIFY(waitUntil([&] { return login.screen->state()->company().has_value(); }));
     if (reached == Reached::verified)
         return;
     api.server.route("POST", loginPath,
@@ -159,9 +154,9 @@ void reach(Reached reached, CompanyApiFixture& api, ScreenHarness& login)
     QTest::keyClicks(login.username(), QStringLiteral("amina"));
     QTest::keyClicks(login.password(), QStringLiteral("secret"));
     QTest::mouseClick(login.card()->signInButton(), Qt::LeftButton);
-    QTRY_COMPARE(requestsTo(api.server, loginPath), 1);
+    QVERIFY(waitUntil([&] { return requestsTo(api.server, loginPath) == 1; }));
     if (reached == Reached::signInFailed)
-        QTRY_VERIFY(login.screen->state()->signInError());
+        QVERIFY(waitUntil([&] { return login.screen->state()->signInError().has_value(); }));
 }
 
 struct Expected {
@@ -280,7 +275,7 @@ private slots:
         QCOMPARE(login.card()->signInButton()->label(), QStringLiteral("VERIFYING COMPANY"));
         QVERIFY(!login.username()->isEnabled());
 
-        QTRY_VERIFY(login.screen->state()->formEnabled());
+        QVERIFY(waitUntil([&] { return login.screen->state()->formEnabled(); }));
         QCOMPARE(login.card()->subtitle()->text(), accessSubtitle);
         QCOMPARE(requestsTo(api.server, bootstrapPath), 2);
     }
@@ -301,7 +296,7 @@ private slots:
         QTest::keyClicks(login.password(), QStringLiteral("secret"));
         QTest::keyClick(login.password(), Qt::Key_Return);
         QVERIFY(login.screen->state()->isSigningIn());
-        QTRY_COMPARE(requestsTo(api.server, loginPath), 1);
+        QVERIFY(waitUntil([&] { return requestsTo(api.server, loginPath) == 1; }));
         const QByteArray sent = api.server.requests().last().body;
         QVERIFY2(sent.contains("amina") && sent.contains("secret"), sent.constData());
     }
@@ -447,7 +442,7 @@ private slots:
         CompanyLogo companyLogo(address);
         if (!answer)
             QCOMPARE(companyLogo.look(), look);
-        QTRY_VERIFY(companyLogo.look() != CompanyLogo::Look::waiting);
+        QVERIFY(waitUntil([&] { return companyLogo.look() != CompanyLogo::Look::waiting; }));
         QCOMPARE(companyLogo.look(), look);
         QCOMPARE(companyLogo.size(), QSize(40, 40));
         // Only web addresses are asked; a dropped connection may be asked once more.
@@ -466,8 +461,10 @@ private slots:
                          FakeResponse::html(200, pngBytes()).header("Content-Type", "image/png"));
         api.server.route("GET", bootstrapPath, acmeBootstrap("https://erp.acme.test/media/acme.png"));
         ScreenHarness login(acme);
-        QTRY_VERIFY(login.badge()->logo());
-        QTRY_COMPARE(login.badge()->logo()->look(), CompanyLogo::Look::image);
+        QVERIFY(waitUntil([&] {
+            const CompanyLogo* logo = login.badge()->logo();
+            return logo && logo->look() == CompanyLogo::Look::image;
+        }));
     }
 
     void longTextsShrinkOrAreCut()

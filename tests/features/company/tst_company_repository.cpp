@@ -1,25 +1,19 @@
-#include "features/company/company_api_fixture.h"
 #include "features/company/data/company_repository.h"
+#include "support/company_api_fixture.h"
+#include "support/repository_failure_table.h"
 #include "support/task_outcome.h"
 
 #include <QTest>
 
+using corvane::ApiClient;
 using corvane::CompanyBootstrap;
 using corvane::CompanyBootstrapException;
 using corvane::CompanyRepository;
+using corvane::test::addAnswerRow;
 using corvane::test::CompanyApiFixture;
+using corvane::test::confirmedJson;
 using corvane::test::FakeResponse;
 using corvane::test::waitForOutcome;
-using Fault = CompanyApiFixture::Fault;
-
-namespace {
-
-FakeResponse confirmedJson(QByteArray body)
-{
-    return CompanyApiFixture::confirmed(FakeResponse::json(200, std::move(body)));
-}
-
-} // namespace
 
 class CompanyRepositoryTest : public QObject {
     Q_OBJECT
@@ -65,70 +59,52 @@ private slots:
 
     void reportsEveryFailureInOneSentence_data()
     {
-        QTest::addColumn<Fault>("fault");
-        QTest::addColumn<FakeResponse>("response");
-        QTest::addColumn<QString>("message");
-
+        corvane::test::addFailureColumns();
         const auto invalid = [](const char* what) { return QString("Invalid company server response: ") + what; };
-        const auto row = [](const char* name, const FakeResponse& response, const QString& message) {
-            QTest::newRow(name) << Fault::none << response << message;
-        };
-        row("500 page", FakeResponse::html(500, "<html><body>Server Error</body></html>"),
-            "Company server returned HTTP 500.");
-        row("401 with a server message", FakeResponse::json(401, R"({"detail": "Not allowed."})"),
-            "Company server returned HTTP 401.");
-        row("429", FakeResponse::json(429, "{}"), "Company server returned HTTP 429.");
-        row("302 is not followed",
-            FakeResponse::html(302, "").header("Location", "https://erp.acme.test/api/v1/company/bootstrap/"),
-            "Company server returned HTTP 302.");
-        row("empty body", confirmedJson(""), "Company server returned an empty response.");
-        row("configured as text", confirmedJson(R"({"api_version": "1", "configured": "true"})"),
-            invalid("Invalid configured state."));
-        row("blank version", confirmedJson(R"({"api_version": "  ", "configured": "true"})"),
-            invalid("Invalid API version."));
-        row("company as a list", confirmedJson(R"({"api_version": "1", "configured": true, "company": []})"),
-            invalid("Invalid company payload."));
-        row("id as text",
-            confirmedJson(R"({"api_version": "1", "configured": true,
-                              "company": {"id": "3", "name": "Acme", "currency": "AFN"}})"),
-            invalid("Invalid company id."));
-        row("configured without company", confirmedJson(R"({"api_version": "1", "configured": true})"),
-            invalid("Configured server must provide company identity."));
-        row("company not confirmed", FakeResponse::json(200, R"({"api_version": "1", "configured": false})"),
-            "Unable to verify the company server.");
-        row("company confirmed twice",
-            confirmedJson(R"({"api_version": "1", "configured": false})")
-                .header("x-k7-company-id", CompanyApiFixture::companyId),
-            "Unable to verify the company server.");
-        row("company id in capitals",
-            FakeResponse::json(200, R"({"api_version": "1", "configured": false})")
-                .header("x-k7-company-id", CompanyApiFixture::companyId.toUpper()),
-            "Unable to verify the company server.");
-        row("page instead of JSON", CompanyApiFixture::confirmed(FakeResponse::html(200, "<html></html>")),
-            "Unable to verify the company server.");
-
-        QTest::newRow("stalled answer") << Fault::stalledAnswer << FakeResponse() << "Company server connection timed out.";
-        QTest::newRow("unreachable") << Fault::unreachableServer << FakeResponse()
-                                     << "Unable to connect to the company server.";
-        QTest::newRow("untrusted certificate") << Fault::untrustedCertificate << FakeResponse()
-                                               << "Unable to verify the company server.";
-        QTest::newRow("client closed") << Fault::closedDuringRequest << FakeResponse()
-                                       << "Unable to verify the company server.";
+        addAnswerRow("500 page", FakeResponse::html(500, "<html><body>Server Error</body></html>"),
+                     "Company server returned HTTP 500.");
+        addAnswerRow("401 with a server message", FakeResponse::json(401, R"({"detail": "Not allowed."})"),
+                     "Company server returned HTTP 401.");
+        addAnswerRow("429", FakeResponse::json(429, "{}"), "Company server returned HTTP 429.");
+        addAnswerRow("302 is not followed",
+                     FakeResponse::html(302, "").header("Location", "https://erp.acme.test/api/v1/company/bootstrap/"),
+                     "Company server returned HTTP 302.");
+        addAnswerRow("empty body", confirmedJson(""), "Company server returned an empty response.");
+        addAnswerRow("configured as text", confirmedJson(R"({"api_version": "1", "configured": "true"})"),
+                     invalid("Invalid configured state."));
+        addAnswerRow("blank version", confirmedJson(R"({"api_version": "  ", "configured": "true"})"),
+                     invalid("Invalid API version."));
+        addAnswerRow("company as a list",
+                     confirmedJson(R"({"api_version": "1", "configured": true, "company": []})"),
+                     invalid("Invalid company payload."));
+        addAnswerRow("id as text",
+                     confirmedJson(R"({"api_version": "1", "configured": true,
+                                       "company": {"id": "3", "name": "Acme", "currency": "AFN"}})"),
+                     invalid("Invalid company id."));
+        addAnswerRow("configured without company", confirmedJson(R"({"api_version": "1", "configured": true})"),
+                     invalid("Configured server must provide company identity."));
+        addAnswerRow("company not confirmed", FakeResponse::json(200, R"({"api_version": "1", "configured": false})"),
+                     "Unable to verify the company server.");
+        addAnswerRow("company confirmed twice",
+                     confirmedJson(R"({"api_version": "1", "configured": false})")
+                         .header("x-k7-company-id", CompanyApiFixture::companyId),
+                     "Unable to verify the company server.");
+        addAnswerRow("company id in capitals",
+                     FakeResponse::json(200, R"({"api_version": "1", "configured": false})")
+                         .header("x-k7-company-id", CompanyApiFixture::companyId.toUpper()),
+                     "Unable to verify the company server.");
+        addAnswerRow("page instead of JSON", CompanyApiFixture::confirmed(FakeResponse::html(200, "<html></html>")),
+                     "Unable to verify the company server.");
+        corvane::test::addTransportRows({.timedOut = "Company server connection timed out.",
+                                         .unreachable = "Unable to connect to the company server.",
+                                         .untrusted = "Unable to verify the company server.",
+                                         .closed = "Unable to verify the company server."});
     }
 
     void reportsEveryFailureInOneSentence()
     {
-        QFETCH(Fault, fault);
-        QFETCH(FakeResponse, response);
-        QFETCH(QString, message);
-        CompanyApiFixture api(fault);
-        if (fault == Fault::none)
-            api.server.enqueue(response);
-
-        const auto outcome = waitForOutcome(CompanyRepository(*api.client).fetchBootstrap());
-        const auto error = outcome.errorAs<CompanyBootstrapException>();
-        QVERIFY2(error, "no CompanyBootstrapException");
-        QCOMPARE(QString::fromStdString(error->message()), message);
+        corvane::test::verifyFailureRow<CompanyBootstrapException>(
+            [](ApiClient& client) { return waitForOutcome(CompanyRepository(client).fetchBootstrap()); });
     }
 };
 

@@ -1,5 +1,6 @@
 // The web ERP workspace with the real web engine, against pages that the fake company server
 // serves over TLS on the company host. The engine starts once for the whole run.
+#include "app/app_routes.h"
 #include "core/ui/action_button.h"
 #include "core/ui/icon_button.h"
 #include "core/ui/navigator.h"
@@ -7,7 +8,7 @@
 #include "features/erp/presentation/embedded_erp_screen.h"
 #include "features/erp/presentation/erp_cover.h"
 #include "features/erp/presentation/macos_erp_screen.h"
-#include "features/erp/presentation/macos_erp_state.h"
+#include "features/erp/presentation/erp_workspace_state.h"
 #include "features/erp/presentation/private_web_view.h"
 #include "features/start/presentation/start_screen.h"
 #include "support/fake_company_server.h"
@@ -18,16 +19,19 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
+#include <QEvent>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
+#include <chrono>
 #include <memory>
 
 using namespace corvane;
@@ -77,6 +81,26 @@ QByteArray buttonRunning(const QByteArray& script)
     return fullPage("button", "onclick=\"" + script + "\"");
 }
 
+// A link attribute: once the page has handled the click, default action included, it asks the
+// company host for /app/clicked. That request is the barrier a test waits for when it proves that
+// a click led nowhere.
+const QByteArray reportsClick = "onclick=\"setTimeout(() => fetch('/app/clicked'))\"";
+
+// Records each time `widget` is shown or hidden, so that one shown only for a moment is still seen.
+class VisibilityLog : public QObject {
+public:
+    explicit VisibilityLog(QWidget* widget) { widget->installEventFilter(this); }
+    QList<QEvent::Type> events;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            events << event->type();
+        return false;
+    }
+};
+
 // Records every URL that would reach the desktop's URL opener.
 class DesktopOpener : public QObject {
     Q_OBJECT
@@ -104,6 +128,7 @@ class TestErpWorkspace : public QObject {
 private:
     static FakeCompanyServer& server() { return *environment->server; }
 
+    AppRoutes routes_;
     Navigator* navigator_ = nullptr;
     qsizetype mark_ = 0;
     qsizetype tunnelMark_ = 0;
@@ -161,7 +186,7 @@ private slots:
     {
         mark_ = server().requests().size();
         tunnelMark_ = server().tunnelTargets().size();
-        navigator_ = new Navigator;
+        navigator_ = new Navigator(routes_);
         navigator_->resize(1100, 760);
         navigator_->show();
         QVERIFY(QTest::qWaitForWindowExposed(navigator_));
@@ -203,7 +228,8 @@ private slots:
         QVERIFY(!screen->progressBar()->isVisible());
         QVERIFY(!screen->reloadButton()->isEnabled());
         QVERIFY(screen->signOutButton()->isEnabled());
-        QTest::qWait(200);
+        // The refusal shown above is decided before any web view could exist, so nothing is left
+        // that could still send a request.
         QVERIFY(requestsSinceStart().isEmpty());
     }
 
@@ -251,7 +277,8 @@ private slots:
         QTest::newRow("meta refresh to another host") << linkTo("/app/refresh") << blocked << QByteArray("/app/refresh");
         QTest::newRow("javascript: URL that leaves")
             << linkTo("javascript:location.href=\"https://evil.test/\"") << blocked << stays;
-        QTest::newRow("data: URL") << linkTo("data:text/html,<h1>elsewhere</h1>") << QString() << stays;
+        QTest::newRow("data: URL") << linkTo("data:text/html,<h1>elsewhere</h1>", reportsClick) << QString()
+                                   << stays;
     }
 
     void navigationFollowsTheCompanyPolicy()
@@ -264,6 +291,7 @@ private slots:
         server().route("GET", "/app/refresh",
                        FakeResponse::html(200, "<meta http-equiv=refresh content='0;url=https://evil.test/'>"));
         server().route("GET", "/", FakeResponse::html(200, page("elsewhere")));
+        server().route("GET", "/app/clicked", FakeResponse::json(200, "{}"));
         MacOSErpScreen* screen = openOn(handoffPage);
         QVERIFY(!screen->cover()->isVisible());
 
@@ -272,8 +300,8 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(screen->webView()->view()->url().path().toLatin1(), loadedPath, 10000);
         else if (!message.isEmpty())
             QTRY_VERIFY_WITH_TIMEOUT(screen->cover()->isVisible(), 10000);
-        else
-            QTest::qWait(1000); // nothing is meant to happen; give it the chance to
+        else // nothing is meant to happen: the page reports when it is done with the click
+            QTRY_VERIFY_WITH_TIMEOUT(received("/app/clicked"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!screen->state()->isLoading(), 10000);
 
         QCOMPARE(coverMessage(screen), message);
@@ -296,11 +324,15 @@ private slots:
         DesktopOpener opener;
         const QString scheme = QString::fromLatin1(href.left(href.indexOf(':')));
         QDesktopServices::setUrlHandler(scheme, &opener, "open");
-        MacOSErpScreen* screen = openOn(linkTo(href));
+        server().route("GET", "/app/clicked", FakeResponse::json(200, "{}"));
+        MacOSErpScreen* screen = openOn(linkTo(href, reportsClick));
 
         clickPage(screen);
         QTRY_VERIFY_WITH_TIMEOUT(!screen->state()->isLoading(), 10000);
-        QTest::qWait(1000); // an opener call would come from the engine after the click
+        // The engine hands a URL to the opener only for a navigation it lets through, and asks the
+        // workspace first: once the workspace has refused it and the page is done with the click,
+        // no call can follow.
+        QTRY_VERIFY_WITH_TIMEOUT(screen->cover()->isVisible() && received("/app/clicked"), 10000);
         QDesktopServices::unsetUrlHandler(scheme);
         QVERIFY2(opener.opened.isEmpty(), qPrintable(opener.opened.value(0).toString()));
         QCOMPARE(screen->webView()->view()->url().path(), QStringLiteral("/corvane-one/sso/"));
@@ -324,14 +356,18 @@ private slots:
                        FakeResponse::html(200, "a,b\n1,2\n")
                            .header("Content-Disposition", "attachment; filename=\"export.csv\""));
         MacOSErpScreen* screen = openOn(linkTo("/app/export.csv"));
+        NoticeOverlay* notice = screen->notice();
+        QCOMPARE(notice->duration(), std::chrono::milliseconds(4000));
+        // The rest needs no real four seconds.
+        notice->setDuration(std::chrono::milliseconds(50));
+        const VisibilityLog visibility(notice);
 
         clickPage(screen);
-        QTRY_VERIFY_WITH_TIMEOUT(screen->notice()->isShowing(), 10000);
-        QCOMPARE(screen->notice()->text(), QStringLiteral("File export is not available in this Mac preview."));
+        // Shown, then gone by itself.
+        QTRY_COMPARE_WITH_TIMEOUT(visibility.events, (QList<QEvent::Type>{QEvent::Show, QEvent::Hide}), 10000);
+        QCOMPARE(notice->text(), QStringLiteral("File export is not available in this Mac preview."));
         QVERIFY(!screen->cover()->isVisible());
         QCOMPARE(screen->webView()->view()->url().path(), QStringLiteral("/corvane-one/sso/"));
-        // It goes away by itself.
-        QTRY_VERIFY_WITH_TIMEOUT(!screen->notice()->isShowing(), 15000);
         QDirIterator files(environment->home.path(), {QStringLiteral("export*")}, QDir::Files,
                            QDirIterator::Subdirectories);
         QVERIFY2(!files.hasNext(), qPrintable(files.hasNext() ? files.next() : QString()));
@@ -341,9 +377,13 @@ private slots:
     {
         server().route("GET", "/corvane-one/sso/",
                        FakeResponse::html(401, page("denied")).header("WWW-Authenticate", "Basic realm=\"erp\""));
+        server().route("GET", "/app/after", FakeResponse::json(200, "{}"));
         MacOSErpScreen* screen = open(handoffFor());
         QTRY_VERIFY_WITH_TIMEOUT(!screen->state()->isLoading(), 20000);
-        QTest::qWait(500); // a retry with credentials would follow at once
+        // A retry with credentials would belong to the load that just ended; a request of the page
+        // after it would carry any credentials the engine kept for the realm.
+        screen->webView()->view()->page()->runJavaScript(QStringLiteral("fetch('/app/after')"));
+        QTRY_VERIFY_WITH_TIMEOUT(received("/app/after"), 10000);
 
         // One try only (the engine asks for the icon besides), and never with credentials.
         QCOMPARE(receivedCount("/corvane-one/sso/"), 1);
@@ -464,7 +504,10 @@ private slots:
         screen->changeCompany(); // a second press
 
         QTRY_COMPARE(screens.size(), 1);
-        QTest::qWait(100);
+        // A second leave would have been queued right behind the first; this one comes after both.
+        bool queuedAfterTheLeaves = false;
+        QTimer::singleShot(0, navigator_, [&] { queuedAfterTheLeaves = true; });
+        QTRY_VERIFY(queuedAfterTheLeaves);
         QCOMPARE(screens.size(), 1);
         QCOMPARE(navigator_->depth(), 1);
         QVERIFY(qobject_cast<StartScreen*>(navigator_->currentScreen()));
@@ -474,12 +517,15 @@ private slots:
     {
         server().route("GET", "/corvane-one/sso/",
                        FakeResponse::html(200, page("<script>localStorage.setItem('k', 'v');"
-                                                    "indexedDB.open('erp');</script>"))
+                                                    "indexedDB.open('erp').onsuccess = () => fetch('/app/stored');"
+                                                    "</script>"))
                            .header("Set-Cookie", "session=abc; Path=/; Secure; HttpOnly; Max-Age=3600")
                            .header("Cache-Control", "max-age=3600"));
+        server().route("GET", "/app/stored", FakeResponse::json(200, "{}"));
         MacOSErpScreen* screen = open(handoffFor());
         QTRY_VERIFY_WITH_TIMEOUT(!screen->state()->isLoading(), 20000);
-        QTest::qWait(500);
+        // The page reports once its storage holds the session's data.
+        QTRY_VERIFY_WITH_TIMEOUT(received("/app/stored"), 10000);
 
         QWebEngineProfile* profile = screen->webView()->profile();
         QVERIFY(profile->isOffTheRecord());
@@ -538,7 +584,7 @@ private slots:
     {
         auto* host = new Screen;
         navigator_->removeAllAndPush(host);
-        MacOSErpState state(Uri::parse(handoffFor()), acme(), host);
+        ErpWorkspaceState state(Uri::parse(handoffFor()), acme(), host);
         QVERIFY(state.start());
         QVERIFY(!state.navigationAllowed(QUrl(), true));
 
@@ -551,7 +597,7 @@ private slots:
 
         QVERIFY(state.beginLeaving());
         QVERIFY(!state.beginLeaving());
-        QSignalSpy changes(&state, &MacOSErpState::changed);
+        QSignalSpy changes(&state, &ErpWorkspaceState::changed);
         QVERIFY(!state.navigationAllowed(QUrl(QStringLiteral("https://erp.acme.test/app")), true));
         QVERIFY(!state.newWindowAllowed(QUrl(QStringLiteral("https://erp.acme.test/app"))));
         state.loadStopped(true, true);

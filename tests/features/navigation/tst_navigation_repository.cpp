@@ -1,24 +1,18 @@
-#include "features/company/company_api_fixture.h"
 #include "features/navigation/data/navigation_repository.h"
+#include "support/company_api_fixture.h"
+#include "support/repository_failure_table.h"
 #include "support/task_outcome.h"
 
 #include <QTest>
 
+using corvane::ApiClient;
 using corvane::NavigationException;
 using corvane::NavigationRepository;
+using corvane::test::addAnswerRow;
 using corvane::test::CompanyApiFixture;
+using corvane::test::confirmedJson;
 using corvane::test::FakeResponse;
 using corvane::test::waitForOutcome;
-using Fault = CompanyApiFixture::Fault;
-
-namespace {
-
-FakeResponse confirmedJson(QByteArray body)
-{
-    return CompanyApiFixture::confirmed(FakeResponse::json(200, std::move(body)));
-}
-
-} // namespace
 
 class NavigationRepositoryTest : public QObject {
     Q_OBJECT
@@ -51,49 +45,33 @@ private slots:
 
     void reportsEveryFailureInOneSentence_data()
     {
-        QTest::addColumn<Fault>("fault");
-        QTest::addColumn<FakeResponse>("response");
-        QTest::addColumn<QString>("message");
-
+        corvane::test::addFailureColumns();
         const char* unavailable = "Unable to load your authorized modules.";
-        const auto row = [](const char* name, const FakeResponse& response, const char* message) {
-            QTest::newRow(name) << Fault::none << response << QString(message);
-        };
-        row("401", FakeResponse::json(401, R"({"detail": "Token expired."})"), "Your secure session has expired.");
-        row("403", FakeResponse::json(403, "{}"), "Navigation access was denied by the server.");
-        row("404", FakeResponse::json(404, "{}"), unavailable);
-        row("429", FakeResponse::json(429, "{}"), unavailable);
-        row("500 page", FakeResponse::html(500, "<html><body>Server Error</body></html>"), unavailable);
-        row("302 is not followed", FakeResponse::html(302, "").header("Location", "https://erp.acme.test/login/"),
-            unavailable);
-        row("array", confirmedJson(R"([{"key": "sales"}])"), unavailable);
-        row("malformed JSON", confirmedJson(R"({"modules": [)"), unavailable);
-        row("page instead of JSON", CompanyApiFixture::confirmed(FakeResponse::html(200, "<html></html>")),
-            unavailable);
-        row("company not confirmed", FakeResponse::json(200, R"({"modules": []})"), unavailable);
-        row("empty body", confirmedJson(""), "The navigation service returned an empty response.");
-        row("null body", confirmedJson("null"), "The navigation service returned an empty response.");
-        QTest::newRow("stalled answer") << Fault::stalledAnswer << FakeResponse()
-                                        << "The navigation service took too long to respond.";
-        QTest::newRow("unreachable") << Fault::unreachableServer << FakeResponse()
-                                     << "Unable to connect to the navigation service.";
-        QTest::newRow("untrusted certificate") << Fault::untrustedCertificate << FakeResponse() << unavailable;
-        QTest::newRow("client closed") << Fault::closedDuringRequest << FakeResponse() << unavailable;
+        addAnswerRow("401", FakeResponse::json(401, R"({"detail": "Token expired."})"),
+                     "Your secure session has expired.");
+        addAnswerRow("403", FakeResponse::json(403, "{}"), "Navigation access was denied by the server.");
+        addAnswerRow("404", FakeResponse::json(404, "{}"), unavailable);
+        addAnswerRow("429", FakeResponse::json(429, "{}"), unavailable);
+        addAnswerRow("500 page", FakeResponse::html(500, "<html><body>Server Error</body></html>"), unavailable);
+        addAnswerRow("302 is not followed",
+                     FakeResponse::html(302, "").header("Location", "https://erp.acme.test/login/"), unavailable);
+        addAnswerRow("array", confirmedJson(R"([{"key": "sales"}])"), unavailable);
+        addAnswerRow("malformed JSON", confirmedJson(R"({"modules": [)"), unavailable);
+        addAnswerRow("page instead of JSON", CompanyApiFixture::confirmed(FakeResponse::html(200, "<html></html>")),
+                     unavailable);
+        addAnswerRow("company not confirmed", FakeResponse::json(200, R"({"modules": []})"), unavailable);
+        addAnswerRow("empty body", confirmedJson(""), "The navigation service returned an empty response.");
+        addAnswerRow("null body", confirmedJson("null"), "The navigation service returned an empty response.");
+        corvane::test::addTransportRows({.timedOut = "The navigation service took too long to respond.",
+                                         .unreachable = "Unable to connect to the navigation service.",
+                                         .untrusted = unavailable,
+                                         .closed = unavailable});
     }
 
     void reportsEveryFailureInOneSentence()
     {
-        QFETCH(Fault, fault);
-        QFETCH(FakeResponse, response);
-        QFETCH(QString, message);
-        CompanyApiFixture api(fault);
-        if (fault == Fault::none)
-            api.server.enqueue(response);
-
-        const auto outcome = waitForOutcome(NavigationRepository(*api.client).fetchNavigation());
-        const auto error = outcome.errorAs<NavigationException>();
-        QVERIFY2(error, "no NavigationException");
-        QCOMPARE(QString::fromStdString(error->message()), message);
+        corvane::test::verifyFailureRow<NavigationException>(
+            [](ApiClient& client) { return waitForOutcome(NavigationRepository(client).fetchNavigation()); });
     }
 };
 

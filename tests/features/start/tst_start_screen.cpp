@@ -1,3 +1,4 @@
+#include "app/app_routes.h"
 #include "core/ui/navigator.h"
 #include "core/ui/text_field.h"
 #include "core/ui/title_bar.h"
@@ -41,6 +42,7 @@ class TestStartScreen : public QObject {
 private:
     QTemporaryDir dir_;
     QString storePath_;
+    AppRoutes routes_;
     Navigator* navigator_ = nullptr;
 
     StartScreen* openStart(const QString& path)
@@ -54,7 +56,7 @@ private slots:
     void init()
     {
         storePath_ = dir_.filePath(QStringLiteral("companies-%1.ini").arg(QTest::currentTestFunction()));
-        navigator_ = new Navigator;
+        navigator_ = new Navigator(routes_);
         navigator_->resize(1280, 800);
         navigator_->show();
     }

@@ -71,10 +71,18 @@ std::vector<std::uint8_t> bytesOf(const std::string& text)
     return {text.begin(), text.end()};
 }
 
-void generateRsaKey(const std::filesystem::path& pem, int bits)
+std::filesystem::path pemOf(TestKey key)
 {
-    run("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:" + std::to_string(bits)
-        + " -pkeyopt rsa_keygen_pubexp:65537 -out " + quoted(pem));
+    const std::filesystem::path folder(UPDATE_TEST_KEYS_DIR);
+    switch (key) {
+    case TestKey::signer:
+        return folder / "signer.pem";
+    case TestKey::stranger:
+        return folder / "stranger.pem";
+    case TestKey::small:
+        return folder / "small.pem";
+    }
+    throw std::logic_error("unknown test key");
 }
 
 ManifestVerificationKey keyEntry(const std::filesystem::path& pem, const std::string& keyId)

@@ -43,8 +43,16 @@ void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 [[nodiscard]] std::vector<std::uint8_t> readFile(const std::filesystem::path& path);
 [[nodiscard]] std::vector<std::uint8_t> bytesOf(const std::string& text);
 
-// Generates an RSA private key with the public exponent 65537 into a PEM file.
-void generateRsaKey(const std::filesystem::path& pem, int bits);
+// The RSA keys of the tests, exponent 65537. Making one takes seconds, so the build makes each
+// once with the openssl command line (tests/features/update/CMakeLists.txt) and no test makes its own.
+enum class TestKey {
+    signer,   // 3072 bits
+    stranger, // 3072 bits, another key of the signer's size
+    small,    // 2048 bits
+};
+
+// The private key PEM file of a test key.
+[[nodiscard]] std::filesystem::path pemOf(TestKey key);
 
 // The public half of a private key PEM as a key entry, numbers taken from openssl's own output.
 [[nodiscard]] ManifestVerificationKey keyEntry(const std::filesystem::path& pem, const std::string& keyId);

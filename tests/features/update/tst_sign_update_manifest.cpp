@@ -1,6 +1,6 @@
 #include "features/update/models/signed_update_manifest_envelope.h"
 #include "features/update/policies/manifest_trust_policy.h"
-#include "features/update/services/rsa_pss_signature.h"
+#include "features/update/models/rsa_pss_signature.h"
 #include "openssl_cli.h"
 
 #include <gtest/gtest.h>
@@ -28,14 +28,10 @@ const std::string manifest = R"({
 
 class SignUpdateManifestTest : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        dir = std::make_unique<test::TempDir>();
-        test::generateRsaKey(key(), 3072);
-    }
+    static void SetUpTestSuite() { dir = std::make_unique<test::TempDir>(); }
     static void TearDownTestSuite() { dir.reset(); }
 
-    static std::filesystem::path key() { return dir->file("publisher.pem"); }
+    static std::filesystem::path key() { return test::pemOf(test::TestKey::signer); }
 
     // Runs the tool on the given manifest text; the envelope goes to envelope.json.
     static test::CommandResult sign(const std::string& manifestText, const std::string& options)

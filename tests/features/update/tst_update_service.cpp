@@ -1,8 +1,8 @@
 #include "core/format_exception.h"
 #include "core/network/http_failure.h"
 #include "features/update/policies/update_security_policy.h"
-#include "features/update/services/manifest_signature_verification_exception.h"
-#include "features/update/services/rsa_pss_signature.h"
+#include "features/update/models/manifest_signature_verification_exception.h"
+#include "features/update/models/rsa_pss_signature.h"
 #include "features/update/services/update_service.h"
 #include "features/update/services/windows_manifest_signature_service.h"
 #include "openssl_cli.h"
@@ -50,6 +50,13 @@ const QString updateHost = QString::fromStdString(corvane::UpdateSecurityPolicy:
 const QByteArray manifestPath = "/v1/windows-x64/manifest.json";
 const std::string testKeyId = "test-release-2026";
 const PackageInfo installed125{"1.2.0", "5"};
+// The feed's own time-outs but a short wait for the answer, so that a stalled one is given up at
+// once; a healthy answer on loopback never falls silent for that long.
+constexpr corvane::PhaseTimeouts shortTimeouts{
+    .connect = corvane::updateFeedTimeouts.connect,
+    .send = corvane::updateFeedTimeouts.send,
+    .receive = 500ms,
+};
 
 using Outcome = TaskOutcome<UpdateCheckResult>;
 
@@ -197,12 +204,11 @@ private slots:
     void initTestCase()
     {
         test::trustTestCertificateAuthority();
-        keyFolder = std::make_unique<test::TempDir>();
-        test::generateRsaKey(keyPem(), 3072);
+        scratch = std::make_unique<test::TempDir>();
         testKey = test::keyEntry(keyPem(), testKeyId);
     }
 
-    void cleanupTestCase() { keyFolder.reset(); }
+    void cleanupTestCase() { scratch.reset(); }
 
     void init()
     {
@@ -543,14 +549,14 @@ private slots:
     }
 
 private:
-    [[nodiscard]] std::filesystem::path keyPem() const { return keyFolder->file("release.pem"); }
+    [[nodiscard]] static std::filesystem::path keyPem() { return test::pemOf(test::TestKey::signer); }
 
     [[nodiscard]] std::unique_ptr<UpdateService> makeService(PackageInfo installedVersion = installed125,
                                                              std::vector<ManifestVerificationKey> keys = {}) const
     {
         if (keys.empty())
             keys = {testKey};
-        return std::make_unique<UpdateService>(corvane::buildUpdateClient(), verifier, std::move(keys),
+        return std::make_unique<UpdateService>(corvane::buildUpdateClient(shortTimeouts), verifier, std::move(keys),
                                                std::make_shared<const corvane::VerificationToken>(),
                                                [installedVersion] { return installedVersion; });
     }
@@ -568,7 +574,7 @@ private:
     [[nodiscard]] QByteArray envelopeOf(const std::string& payload, Json changes, bool corruptSignature) const
     {
         const auto payloadBytes = test::bytesOf(payload);
-        auto signature = test::sign(*keyFolder, keyPem(), payloadBytes, test::manifestPssOptions());
+        auto signature = test::sign(*scratch, keyPem(), payloadBytes, test::manifestPssOptions());
         if (corruptSignature)
             signature[signature.size() / 2] ^= 0x01;
         Json fields = {{"envelope_version", 1},
@@ -594,7 +600,7 @@ private:
         return "(another exception)";
     }
 
-    std::unique_ptr<test::TempDir> keyFolder;
+    std::unique_ptr<test::TempDir> scratch;
     ManifestVerificationKey testKey;
     std::unique_ptr<FakeCompanyServer> server;
     std::unique_ptr<ProxyEnvironment> proxy;

@@ -1,4 +1,4 @@
-#include "features/update/services/manifest_signature_verification_exception.h"
+#include "features/update/models/manifest_signature_verification_exception.h"
 #include "features/update/services/windows_manifest_signature_service.h"
 #include "openssl_cli.h"
 
@@ -19,8 +19,7 @@ private slots:
         QSKIP("Windows checks signatures; this is about every other platform.");
 #endif
         const test::TempDir dir;
-        const auto pem = dir.file("release.pem");
-        test::generateRsaKey(pem, 3072);
+        const auto pem = test::pemOf(test::TestKey::signer);
         const auto payload = test::bytesOf(R"({"schema_version":1})");
         const auto signature = test::sign(dir, pem, payload, test::manifestPssOptions());
 

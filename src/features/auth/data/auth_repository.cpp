@@ -2,7 +2,7 @@
 
 #include "core/format_exception.h"
 #include "core/json/lenient_readers.h"
-#include "core/network/api_client.h"
+#include "features/company/data/api_client.h"
 #include "core/text/trim.h"
 #include "features/company/models/company_connection_policy.h"
 

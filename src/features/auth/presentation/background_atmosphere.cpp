@@ -1,6 +1,6 @@
 #include "features/auth/presentation/background_atmosphere.h"
 
-#include "features/auth/presentation/login_look.h"
+#include "core/theme/theme_palette.h"
 
 #include <QPainter>
 #include <QRadialGradient>
@@ -36,11 +36,10 @@ void BackgroundAtmosphere::paintLayer(QPainter& painter, QSizeF size) const
 
 void BackgroundAtmosphere::paintScene(QPainter& painter, QSizeF size)
 {
-    const LoginColors& colors = loginColors();
     painter.save();
     painter.setOpacity(painter.opacity() * layerOpacity);
-    paintGlow(painter, QPointF(70, 30), 560, colors.steelBlue, 0.26);
-    paintGlow(painter, QPointF(size.width() - 250, 130), 300, colors.gold, 0.16);
+    paintGlow(painter, QPointF(70, 30), 560, Theme::steelBlue, 0.26);
+    paintGlow(painter, QPointF(size.width() - 250, 130), 300, Theme::gold, 0.16);
     painter.restore();
 }
 

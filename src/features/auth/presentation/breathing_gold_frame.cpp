@@ -1,12 +1,19 @@
 #include "features/auth/presentation/breathing_gold_frame.h"
 
-#include "features/auth/presentation/login_look.h"
-#include "features/auth/presentation/soft_shadow.h"
+#include "core/theme/theme_palette.h"
+#include "core/ui/effects/soft_shadow.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
 
 namespace corvane {
+namespace {
+
+const SoftShadow dropShadow{withOpacity(Theme::shadow, 0.55), 36, -6, {0, 16}};
+// The glow at the start of its breath.
+const SoftShadow restingGlow{withOpacity(Theme::gold, 0.07), 20, 1, {}};
+
+} // namespace
 
 BreathingGoldFrame::BreathingGoldFrame(qreal cornerRadius, QWidget* content, QWidget* parent)
     : QWidget(parent), cornerRadius_(cornerRadius), content_(content)
@@ -24,12 +31,10 @@ void BreathingGoldFrame::setCornerRadius(qreal cornerRadius)
 
 void BreathingGoldFrame::paintEvent(QPaintEvent*)
 {
-    const LoginColors& colors = loginColors();
     QPainter painter(this);
     const QRectF card = content_->geometry();
-    paintSoftShadow(painter, card, cornerRadius_ + 2, {withOpacity(colors.shadow, 0.55), 36, -6, {0, 16}});
-    // The glow at the start of its breath.
-    paintSoftShadow(painter, card, cornerRadius_ + 2, {withOpacity(colors.gold, 0.07), 20, 1, {}});
+    paintSoftShadow(painter, card, cornerRadius_ + 2, dropShadow);
+    paintSoftShadow(painter, card, cornerRadius_ + 2, restingGlow);
 }
 
 } // namespace corvane

@@ -1,10 +1,12 @@
 #include "features/auth/presentation/company_identity_badge.h"
 
+#include "core/theme/text_styles.h"
+#include "core/theme/theme_palette.h"
+#include "core/ui/elided_label.h"
+#include "core/ui/labels.h"
+#include "core/ui/rule.h"
+#include "core/ui/spinner.h"
 #include "features/auth/presentation/company_logo.h"
-#include "features/auth/presentation/elided_label.h"
-#include "features/auth/presentation/login_look.h"
-#include "features/auth/presentation/rule.h"
-#include "features/auth/presentation/spinner.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -16,6 +18,8 @@ namespace {
 constexpr qreal cornerRadius = 18;
 constexpr int spinnerDiameter = 16;
 constexpr int ruleHeight = 34;
+constexpr TextStyle nameStyle{15, QFont::DemiBold};
+constexpr TextStyle currencyStyle{12, QFont::Normal, 0.4};
 } // namespace
 
 CompanyIdentityBadge::CompanyIdentityBadge(QWidget* parent) : QWidget(parent), row_(new QHBoxLayout(this))
@@ -48,11 +52,10 @@ void CompanyIdentityBadge::setIdentity(const std::optional<CompanyIdentity>& com
     shownCompany_ = shown;
     clear();
 
-    const LoginColors& colors = loginColors();
     if (showsVerifying) {
-        row_->addWidget(new Spinner(spinnerDiameter, colors.gold, this));
-        row_->addWidget(makeLoginLabel(QStringLiteral("Verifying company server..."), loginFont(13), colors.coolGrey,
-                                       this));
+        row_->addWidget(new Spinner(spinnerDiameter, Theme::gold, this));
+        row_->addWidget(makeLabel(QStringLiteral("Verifying company server..."), TextStyles::body.font(),
+                                  Theme::coolGrey, this));
         setAccessibleName(QStringLiteral("Verifying company server..."));
         show();
         return;
@@ -68,35 +71,27 @@ void CompanyIdentityBadge::setIdentity(const std::optional<CompanyIdentity>& com
     row_->addWidget(logo_);
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
-    auto* nameLabel = new ElidedLabel(name, this);
-    nameLabel->setTextFormat(Qt::PlainText);
-    nameLabel->setFont(loginFont(15, QFont::DemiBold));
-    setLabelColor(nameLabel, colors.nearWhite);
-    names->addWidget(nameLabel);
-    names->addWidget(makeLoginLabel(QString::fromStdString(shown->currency()) + QStringLiteral("  |  Verified company"),
-                                    loginFont(12, QFont::Normal, 0.4), colors.gold, this));
+    names->addWidget(makeLabel<ElidedLabel>(name, nameStyle.font(), Theme::nearWhite, this));
+    names->addWidget(makeLabel(QString::fromStdString(shown->currency()) + QStringLiteral("  |  Verified company"),
+                               currencyStyle.font(), Theme::gold, this));
     row_->addLayout(names);
-    auto* rule = new Rule(Qt::Vertical, colors.rule, 1, this);
+    auto* rule = new Rule(Qt::Vertical, Theme::rule, 1, this);
     rule->setFixedHeight(ruleHeight);
     row_->addWidget(rule);
-    auto* trusted = new ElidedLabel(QStringLiteral("Trusted enterprise workspace"), this);
-    trusted->setTextFormat(Qt::PlainText);
-    trusted->setFont(loginFont(13));
-    setLabelColor(trusted, colors.coolGrey);
-    row_->addWidget(trusted);
+    row_->addWidget(makeLabel<ElidedLabel>(QStringLiteral("Trusted enterprise workspace"), TextStyles::body.font(),
+                                           Theme::coolGrey, this));
     setAccessibleName(name + QStringLiteral(", verified company"));
     show();
 }
 
 void CompanyIdentityBadge::paintEvent(QPaintEvent*)
 {
-    const LoginColors& colors = loginColors();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath box;
     box.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
-    painter.fillPath(box, colors.badgeFill);
-    painter.setPen(QPen(colors.badgeBorder, 1));
+    painter.fillPath(box, Theme::badgeFill);
+    painter.setPen(QPen(Theme::badgeBorder, 1));
     painter.drawPath(box);
 }
 

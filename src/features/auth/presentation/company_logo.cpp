@@ -1,8 +1,8 @@
 #include "features/auth/presentation/company_logo.h"
 
 #include "core/network/http_transport.h"
+#include "core/theme/theme_palette.h"
 #include "core/ui/icons.h"
-#include "features/auth/presentation/login_look.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -84,7 +84,6 @@ void CompanyLogo::settle(Look look)
 
 void CompanyLogo::paintEvent(QPaintEvent*)
 {
-    const LoginColors& colors = loginColors();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -100,8 +99,8 @@ void CompanyLogo::paintEvent(QPaintEvent*)
         return;
     }
     case Look::fallback:
-        painter.fillPath(tile, colors.tileFill);
-        painter.setPen(QPen(colors.gold, 1));
+        painter.fillPath(tile, Theme::tileFill);
+        painter.setPen(QPen(Theme::gold, 1));
         painter.drawPath(tile);
         painter.setFont(Icons::font(buildingGlyphSize));
         painter.drawText(rect(), Qt::AlignCenter, Icons::glyph(Icon::apartment));

@@ -1,9 +1,9 @@
 #include "features/auth/presentation/desktop_login_layout.h"
 
+#include "core/ui/see_through_scroll_area.h"
 #include "features/auth/presentation/breathing_gold_frame.h"
 #include "features/auth/presentation/hero_panel.h"
 #include "features/auth/presentation/hero_title.h"
-#include "features/auth/presentation/login_scroll_area.h"
 #include "features/auth/presentation/login_sizes.h"
 #include "features/auth/presentation/login_state.h"
 #include "features/auth/presentation/luxury_footer.h"
@@ -23,17 +23,18 @@ constexpr int cardShares = 8;
 
 } // namespace
 
-DesktopLoginLayout::DesktopLoginLayout(LoginState* state, FrostedBackdrop* backdrop, bool compact, QWidget* parent)
+DesktopLoginLayout::DesktopLoginLayout(LoginState* state, FrostedBackdrop* backdrop, const LoginSizes& sizes,
+                                       QWidget* parent)
     : QWidget(parent),
       state_(state),
       column_(new QVBoxLayout(this)),
       brandRow_(new QHBoxLayout),
       mainRow_(new QHBoxLayout),
       footerRow_(new QHBoxLayout),
-      brandBar_(new TopBrandBar(compact, this)),
-      hero_(new HeroPanel(compact, this)),
+      brandBar_(new TopBrandBar(sizes, this)),
+      hero_(new HeroPanel(sizes, this)),
       cardRegion_(nullptr),
-      card_(new LuxuryLoginCard(state, backdrop, compact)),
+      card_(new LuxuryLoginCard(state, backdrop, sizes)),
       frame_(new BreathingGoldFrame(card_->cornerRadius(), card_))
 {
     brandRow_->addWidget(brandBar_);
@@ -45,23 +46,22 @@ DesktopLoginLayout::DesktopLoginLayout(LoginState* state, FrostedBackdrop* backd
     regionColumn->addStretch(1);
     regionColumn->addWidget(frame_, 0, Qt::AlignRight);
     regionColumn->addStretch(1);
-    cardRegion_ = makeLoginScrollArea(regionContent, this);
+    cardRegion_ = makeSeeThroughScrollArea(regionContent, this);
     mainRow_->addWidget(hero_, heroShares);
     mainRow_->addWidget(cardRegion_, cardShares);
     column_->addLayout(mainRow_, 1);
 
     footerRow_->addWidget(new LuxuryFooter(LuxuryFooter::Form::row, this));
     column_->addLayout(footerRow_);
-    setCompact(compact);
+    setSizes(sizes);
     refresh();
 }
 
-void DesktopLoginLayout::setCompact(bool compact)
+void DesktopLoginLayout::setSizes(const LoginSizes& sizes)
 {
-    const LoginSizes& sizes = loginSizes(compact);
     const int margin = sizes.pageMarginHorizontal;
     column_->setContentsMargins(0, sizes.pageMarginTop, 0, sizes.pageMarginBottom);
-    column_->setSpacing(compact ? 4 : 10);
+    column_->setSpacing(sizes.pageSpacing);
     // The logo's glow, the hero title's glow and the card's frame reach into the page margin, so
     // that the logo, the text and the card themselves line up with the footer.
     brandRow_->setContentsMargins(margin - OfficialLogo::glowMargin, 0, margin, 0);
@@ -69,9 +69,9 @@ void DesktopLoginLayout::setCompact(bool compact)
     mainRow_->setSpacing(sizes.heroGap);
     footerRow_->setContentsMargins(margin, 0, margin, 0);
 
-    brandBar_->setCompact(compact);
-    hero_->setCompact(compact);
-    card_->setCompact(compact);
+    brandBar_->setSizes(sizes);
+    hero_->setSizes(sizes);
+    card_->setSizes(sizes);
     card_->setMaximumWidth(sizes.cardMaxWidth);
     frame_->setCornerRadius(card_->cornerRadius());
     // A scroll area would otherwise give up width the card cannot do without.

@@ -14,6 +14,7 @@ class HeroPanel;
 class LoginState;
 class LuxuryLoginCard;
 class TopBrandBar;
+struct LoginSizes;
 
 // The page from 600 wide: the brand bar; the hero panel (11 shares) beside the card region
 // (8 shares), where the card stands at the right, centred vertically, scrolling when taller than
@@ -21,9 +22,10 @@ class TopBrandBar;
 class DesktopLoginLayout : public QWidget {
     Q_OBJECT
 public:
-    DesktopLoginLayout(LoginState* state, FrostedBackdrop* backdrop, bool compact, QWidget* parent = nullptr);
+    DesktopLoginLayout(LoginState* state, FrostedBackdrop* backdrop, const LoginSizes& sizes,
+                       QWidget* parent = nullptr);
 
-    void setCompact(bool compact);
+    void setSizes(const LoginSizes& sizes);
     void refresh();
     [[nodiscard]] LuxuryLoginCard* card() const { return card_; }
 

@@ -1,7 +1,7 @@
 #include "features/auth/presentation/frosted_backdrop.h"
 
+#include "core/ui/effects/gaussian_blur.h"
 #include "features/auth/presentation/background_atmosphere.h"
-#include "features/auth/presentation/gaussian_blur.h"
 #include "features/auth/presentation/luxury_background.h"
 
 #include <QPainter>
@@ -24,6 +24,9 @@ const QImage& FrostedBackdrop::snapshot()
     if (snapshotFor_ == size && !snapshot_.isNull())
         return snapshot_;
     QImage small((QSizeF(size) * downscale).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    // Rounding up can leave a column or row that the scene only half covers; it must not blend
+    // with whatever the new image's memory held.
+    small.fill(Qt::transparent);
     {
         QPainter painter(&small);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -1,12 +1,14 @@
 #include "features/auth/presentation/hero_panel.h"
 
+#include "core/theme/text_styles.h"
+#include "core/theme/theme_palette.h"
+#include "core/ui/flow_layout.h"
+#include "core/ui/labels.h"
+#include "core/ui/rule.h"
 #include "features/auth/presentation/capability.h"
 #include "features/auth/presentation/company_identity_badge.h"
-#include "features/auth/presentation/flow_layout.h"
 #include "features/auth/presentation/hero_title.h"
-#include "features/auth/presentation/login_look.h"
 #include "features/auth/presentation/login_sizes.h"
-#include "features/auth/presentation/rule.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +19,8 @@ namespace {
 
 constexpr int indent = HeroTitle::glowPadding;
 constexpr int accentRuleLength = 44;
+constexpr TextStyle welcomeStyle{15, QFont::DemiBold, 6};
+constexpr TextStyle mottoStyle{12, QFont::DemiBold, 3.2};
 
 struct CapabilityText {
     Icon icon;
@@ -33,34 +37,32 @@ constexpr CapabilityText capabilityTexts[] = {
 
 } // namespace
 
-HeroPanel::HeroPanel(bool compact, QWidget* parent)
+HeroPanel::HeroPanel(const LoginSizes& sizes, QWidget* parent)
     : QWidget(parent),
       column_(new QVBoxLayout(this)),
-      title_(new HeroTitle(loginSizes(compact).heroTitlePixelSize, this)),
+      title_(new HeroTitle(sizes.heroTitlePixelSize, this)),
       promise_(nullptr),
       capabilities_(new FlowLayout(14, 16)),
       badge_(new CompanyIdentityBadge(this))
 {
-    const LoginColors& colors = loginColors();
     setObjectName(QStringLiteral("heroPanel"));
     setMaximumWidth(maximumContentWidth + indent);
     column_->setContentsMargins(0, 0, 0, 0);
 
-    QLabel* welcome = makeLoginLabel(QStringLiteral("WELCOME TO"), loginFont(15, QFont::DemiBold, 6), colors.lightGold,
-                                     this);
+    QLabel* welcome = makeLabel(QStringLiteral("WELCOME TO"), welcomeStyle.font(), Theme::lightGold, this);
     welcome->setContentsMargins(indent, 0, 0, 0);
-    promise_ = makeLoginLabel(QStringLiteral("Smarter People. Stronger Organizations."), QFont(), colors.nearWhite, this);
+    promise_ = makeLabel(QStringLiteral("Smarter People. Stronger Organizations."), QFont(), Theme::nearWhite, this);
     promise_->setWordWrap(true);
     promise_->setContentsMargins(indent, 0, 0, 0);
 
     auto* motto = new QHBoxLayout;
     motto->setContentsMargins(indent, 0, 0, 0);
     motto->setSpacing(14);
-    auto* accent = new Rule(Qt::Horizontal, colors.gold, 2, this);
+    auto* accent = new Rule(Qt::Horizontal, Theme::gold, 2, this);
     accent->setFixedWidth(accentRuleLength);
     motto->addWidget(accent, 0, Qt::AlignVCenter);
-    QLabel* mottoText = makeLoginLabel(QStringLiteral("INTELLIGENCE TURNS VISION INTO REALITY"),
-                                       loginFont(12, QFont::DemiBold, 3.2), colors.gold, this);
+    QLabel* mottoText = makeLabel(QStringLiteral("INTELLIGENCE TURNS VISION INTO REALITY"), mottoStyle.font(),
+                                  Theme::gold, this);
     mottoText->setWordWrap(true);
     motto->addWidget(mottoText, 1);
 
@@ -81,15 +83,14 @@ HeroPanel::HeroPanel(bool compact, QWidget* parent)
     column_->addLayout(capabilities_);
     column_->addLayout(badgeRow);
     column_->addStretch(1);
-    setCompact(compact);
+    setSizes(sizes);
 }
 
-void HeroPanel::setCompact(bool compact)
+void HeroPanel::setSizes(const LoginSizes& sizes)
 {
-    const LoginSizes& sizes = loginSizes(compact);
     column_->setSpacing(sizes.heroSpacing);
     title_->setPixelSize(sizes.heroTitlePixelSize);
-    promise_->setFont(loginFont(sizes.heroSubtitlePixelSize, QFont::Light, 0.3));
+    promise_->setFont(sizes.heroSubtitle.font());
 }
 
 void HeroPanel::setIdentity(const std::optional<CompanyIdentity>& company, bool isVerifyingCompany)

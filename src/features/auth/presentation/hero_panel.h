@@ -14,6 +14,7 @@ namespace corvane {
 class CompanyIdentityBadge;
 class FlowLayout;
 class HeroTitle;
+struct LoginSizes;
 
 // The welcome beside the login card on the desktop: the product name, its promise, the four
 // capabilities and the company badge, in a left-aligned column centred vertically. Items other
@@ -21,9 +22,9 @@ class HeroTitle;
 class HeroPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit HeroPanel(bool compact, QWidget* parent = nullptr);
+    explicit HeroPanel(const LoginSizes& sizes, QWidget* parent = nullptr);
 
-    void setCompact(bool compact);
+    void setSizes(const LoginSizes& sizes);
     void setIdentity(const std::optional<CompanyIdentity>& company, bool isVerifyingCompany);
 
     static constexpr int maximumContentWidth = 650;

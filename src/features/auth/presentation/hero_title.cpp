@@ -1,7 +1,8 @@
 #include "features/auth/presentation/hero_title.h"
 
-#include "features/auth/presentation/gaussian_blur.h"
-#include "features/auth/presentation/login_look.h"
+#include "core/theme/text_styles.h"
+#include "core/theme/theme_palette.h"
+#include "core/ui/effects/gaussian_blur.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -14,6 +15,7 @@ namespace {
 constexpr int verticalPadding = 10;
 constexpr qreal glowStrength = 0.42;
 constexpr qreal glowSigmaShare = 0.12; // of the type size
+constexpr qreal letterSpacingShare = 0.04; // of the type size
 
 QString goldText()
 {
@@ -43,7 +45,7 @@ void HeroTitle::setPixelSize(qreal pixelSize)
 
 QFont HeroTitle::titleFont() const
 {
-    return loginFont(pixelSize_, QFont::Bold, pixelSize_ * 0.04);
+    return TextStyle{pixelSize_, QFont::Bold, pixelSize_ * letterSpacingShare}.font();
 }
 
 QSizeF HeroTitle::naturalTextSize() const
@@ -100,7 +102,7 @@ const QPixmap& HeroTitle::glow(qreal scale)
         painter.translate(margin, margin);
         painter.scale(scale, scale);
         painter.setFont(titleFont());
-        painter.setPen(withOpacity(loginColors().gold, glowStrength));
+        painter.setPen(withOpacity(Theme::gold, glowStrength));
         painter.drawText(QPointF(0, metrics.ascent()), goldText());
     }
     glow_ = QPixmap::fromImage(gaussianBlurred(image, sigma * dpr));
@@ -111,7 +113,6 @@ const QPixmap& HeroTitle::glow(qreal scale)
 
 void HeroTitle::paintEvent(QPaintEvent*)
 {
-    const LoginColors& colors = loginColors();
     const qreal s = scale();
     const QFontMetricsF metrics(titleFont());
     const qreal textHeight = (metrics.ascent() + metrics.descent()) * s;
@@ -127,9 +128,9 @@ void HeroTitle::paintEvent(QPaintEvent*)
     painter.translate(origin);
     painter.scale(s, s);
     painter.setFont(titleFont());
-    painter.setPen(colors.gold);
+    painter.setPen(Theme::gold);
     painter.drawText(QPointF(0, metrics.ascent()), goldText());
-    painter.setPen(colors.nearWhite);
+    painter.setPen(Theme::nearWhite);
     painter.drawText(QPointF(metrics.horizontalAdvance(goldText()), metrics.ascent()), whiteText());
 }
 

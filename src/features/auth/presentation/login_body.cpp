@@ -69,7 +69,7 @@ void LoginBody::arrange(LoginLayoutChoice choice)
     const bool firstTime = !desktop_ && !mobile_;
     if (!firstTime && choice.mobile == choice_.mobile) {
         if (desktop_ && choice.compact != choice_.compact)
-            desktop_->setCompact(choice.compact);
+            desktop_->setSizes(loginSizes(choice.compact));
         choice_ = choice;
         (desktop_ ? static_cast<QWidget*>(desktop_) : mobile_)->setGeometry(rect());
         return;
@@ -82,9 +82,9 @@ void LoginBody::arrange(LoginLayoutChoice choice)
     mobile_ = nullptr;
     QWidget* layout = nullptr;
     if (choice.mobile)
-        layout = mobile_ = new MobileLoginLayout(state_, &backdrop_, this);
+        layout = mobile_ = new MobileLoginLayout(state_, &backdrop_, loginSizes(choice.compact), this);
     else
-        layout = desktop_ = new DesktopLoginLayout(state_, &backdrop_, choice.compact, this);
+        layout = desktop_ = new DesktopLoginLayout(state_, &backdrop_, loginSizes(choice.compact), this);
     choice_ = choice;
     layout->setGeometry(rect());
     layout->show();

@@ -1,12 +1,13 @@
 #include "features/auth/presentation/login_screen.h"
 
-#include "app/routes.h"
-#include "core/network/api_client.h"
+#include "features/company/data/api_client.h"
+#include "core/theme/theme_palette.h"
+#include "core/ui/routes.h"
 #include "core/ui/icon_button.h"
 #include "core/ui/navigator.h"
+#include "core/ui/shown_guard.h"
 #include "core/ui/title_bar.h"
 #include "features/auth/presentation/login_body.h"
-#include "features/auth/presentation/login_look.h"
 #include "features/auth/presentation/login_state.h"
 
 #include <QPainter>
@@ -22,12 +23,12 @@ LoginScreen::LoginScreen(std::optional<CompanyConnection> connection, QWidget* p
         .openWebErp =
             [this](const Uri& handoffUri, const QString& companyName) {
                 if (Navigator* nav = navigator())
-                    nav->replace(Routes::erpScreen(handoffUri, companyName, *connection_));
+                    nav->replace(nav->routes().erpScreen(handoffUri, companyName, *connection_));
             },
         .openDashboard =
             [this](std::unique_ptr<ApiClient> apiClient, const AuthUser& user) {
                 if (Navigator* nav = navigator())
-                    nav->replace(Routes::dashboardScreen(std::move(apiClient), user));
+                    nav->replace(nav->routes().dashboardScreen(std::move(apiClient), user));
             },
     };
     state_ = new LoginState(connection_, this, std::move(destinations));
@@ -49,6 +50,8 @@ LoginScreen::LoginScreen(std::optional<CompanyConnection> connection, QWidget* p
 
     connect(state_, &LoginState::changed, this, &LoginScreen::rebuild);
     rebuild();
+    // The company check's result is taken only while the screen is shown, so it starts no earlier.
+    runAfterFirstFrame(*this, [this] { (void)state_->loadCompany(); });
 }
 
 LuxuryLoginCard* LoginScreen::card() const
@@ -59,23 +62,6 @@ LuxuryLoginCard* LoginScreen::card() const
 LoginLayoutChoice LoginScreen::layoutChoice() const
 {
     return body_->layoutChoice();
-}
-
-void LoginScreen::showEvent(QShowEvent* event)
-{
-    Screen::showEvent(event);
-    // The first screen of a navigator is shown a moment before the navigator counts it as
-    // inserted, so the start waits for the event loop.
-    QMetaObject::invokeMethod(this, &LoginScreen::start, Qt::QueuedConnection);
-}
-
-void LoginScreen::start()
-{
-    // The company check's result is taken only while the screen is shown, so it starts no earlier.
-    if (started_ || !isShown())
-        return;
-    started_ = true;
-    (void)state_->loadCompany();
 }
 
 void LoginScreen::onRemoved()
@@ -93,13 +79,13 @@ void LoginScreen::rebuild()
 void LoginScreen::changeCompany()
 {
     if (Navigator* nav = navigator())
-        nav->removeAllAndPush(Routes::startScreen());
+        nav->removeAllAndPush(nav->routes().startScreen());
 }
 
 void LoginScreen::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), loginColors().page);
+    painter.fillRect(rect(), Theme::loginPage);
 }
 
 } // namespace corvane

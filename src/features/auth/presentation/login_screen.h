@@ -30,12 +30,10 @@ public:
     [[nodiscard]] LoginLayoutChoice layoutChoice() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void onRemoved() override;
 
 private:
-    void start();
     void changeCompany();
     void rebuild();
 
@@ -44,7 +42,6 @@ private:
     TitleBar* titleBar_ = nullptr;
     IconButton* changeCompany_ = nullptr;
     LoginBody* body_ = nullptr;
-    bool started_ = false;
 };
 
 } // namespace corvane

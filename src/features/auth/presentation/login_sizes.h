@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/text_styles.h"
+
 #include <QSize>
 
 namespace corvane {
@@ -15,25 +17,30 @@ struct LoginLayoutChoice {
 
 [[nodiscard]] LoginLayoutChoice chooseLoginLayout(QSize body);
 
-// The sizes of one arrangement, regular or compact.
+// The sizes of one arrangement, regular or compact. The page's parts take the table they are
+// laid out with, rather than a flag each would read its own way.
 struct LoginSizes {
     int cardMaxWidth;
     qreal cardRadius;
     int cardPaddingHorizontal;
     int cardPaddingVertical;
     int cardSpacing;
+    int fieldHeight;
     int brandLogoEdge;
     bool brandTagline;
     int signInButtonHeight;
     int pageMarginHorizontal;
     int pageMarginTop;
     int pageMarginBottom;
+    // Between the brand bar, the main row and the footer.
+    int pageSpacing;
     int heroGap;
     int heroSpacing;
     qreal heroTitlePixelSize;
-    qreal heroSubtitlePixelSize;
-    qreal cardTitlePixelSize;
-    qreal brandNamePixelSize;
+    TextStyle heroSubtitle;
+    TextStyle cardTitle;
+    TextStyle cardSubtitle;
+    TextStyle brandName;
 };
 
 [[nodiscard]] const LoginSizes& loginSizes(bool compact);

@@ -1,6 +1,6 @@
 #include "features/auth/presentation/login_state.h"
 
-#include "core/ui/screen.h"
+#include "core/ui/shown_guard.h"
 #include "features/auth/models/auth_exception.h"
 
 #include <QApplication>
@@ -38,11 +38,6 @@ bool LoginState::formEnabled() const
     return !isSigningIn_ && !isVerifyingCompany_ && company_.has_value() && !companyError_.has_value();
 }
 
-bool LoginState::stillShown() const
-{
-    return corvane::stillShown(screen_);
-}
-
 void LoginState::release()
 {
     if (apiClient_ && !apiClientHandedOver_)
@@ -57,17 +52,17 @@ void LoginState::toggleObscurePassword()
 
 QCoro::Task<> LoginState::loadCompany()
 {
-    if (stillShown()) {
+    const ShownGuard shown(screen_, this);
+    if (shown) {
         isVerifyingCompany_ = true;
         companyError_.reset();
         emit changed();
     }
-    const QPointer<LoginState> self(this);
     std::optional<CompanyIdentity> company;
     std::optional<QString> error;
     try {
         const CompanyBootstrap bootstrap = co_await companyRepository_->fetchBootstrap();
-        if (!self || !stillShown())
+        if (!shown)
             co_return;
         if (bootstrap.configured() && bootstrap.company())
             company = bootstrap.company();
@@ -78,7 +73,7 @@ QCoro::Task<> LoginState::loadCompany()
     } catch (...) {
         error = QString::fromUtf8(companyCheckFailedMessage);
     }
-    if (self && stillShown())
+    if (shown)
         finishCompanyCheck(std::move(company), std::move(error));
 }
 
@@ -100,15 +95,15 @@ QCoro::Task<> LoginState::signIn()
     signInError_.reset();
     emit changed();
 
-    const QPointer<LoginState> self(this);
+    const ShownGuard shown(screen_, this);
     try {
         const LoginResult result = co_await authRepository_->login(username_.toStdString(), password_.toStdString());
-        if (!self || !stillShown())
+        if (!shown)
             co_return;
         password_.clear();
         if (connection_) {
             const Uri handoff = co_await authRepository_->createWebErpHandoff();
-            if (!self || !stillShown())
+            if (!shown)
                 co_return;
             apiClient_->clearAccessToken();
             destinations_.openWebErp(handoff, webErpTitle());
@@ -117,13 +112,13 @@ QCoro::Task<> LoginState::signIn()
             destinations_.openDashboard(std::move(apiClient_), result.user());
         }
     } catch (const AuthException& failure) {
-        if (self && stillShown())
+        if (shown)
             signInError_ = QString::fromStdString(failure.message());
     } catch (...) {
-        if (self && stillShown())
+        if (shown)
             signInError_ = QString::fromUtf8(unexpectedSignInMessage);
     }
-    if (self && stillShown()) {
+    if (shown) {
         isSigningIn_ = false;
         emit changed();
     }

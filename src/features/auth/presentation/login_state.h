@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/network/api_client.h"
+#include "features/company/data/api_client.h"
 #include "core/uri/uri.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/auth/models/auth_models.h"
@@ -74,7 +74,6 @@ signals:
     void changed();
 
 private:
-    [[nodiscard]] bool stillShown() const;
     void finishCompanyCheck(std::optional<CompanyIdentity> company, std::optional<QString> error);
     [[nodiscard]] QString webErpTitle() const;
 

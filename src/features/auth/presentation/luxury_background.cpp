@@ -1,6 +1,6 @@
 #include "features/auth/presentation/luxury_background.h"
 
-#include "features/auth/presentation/login_look.h"
+#include "core/theme/theme_palette.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -36,24 +36,23 @@ void LuxuryBackground::paintLayer(QPainter& painter, QSizeF size) const
 
 void LuxuryBackground::paintScene(QPainter& painter, QSizeF size)
 {
-    const LoginColors& colors = loginColors();
     const QRectF area(QPointF(0, 0), size);
-    painter.fillRect(area, colors.page);
+    painter.fillRect(area, Theme::loginPage);
     if (!picture().isNull())
         painter.drawImage(area, picture(), coverSource(picture().size(), size));
 
     QLinearGradient across(area.topLeft(), area.topRight());
-    across.setColorAt(0.0, colors.veilDeep);
-    across.setColorAt(0.36, colors.veilMid);
-    across.setColorAt(0.64, colors.veilLight);
-    across.setColorAt(1.0, colors.veilMid);
+    across.setColorAt(0.0, Theme::veilDeep);
+    across.setColorAt(0.36, Theme::veilMid);
+    across.setColorAt(0.64, Theme::veilLight);
+    across.setColorAt(1.0, Theme::veilMid);
     painter.fillRect(area, across);
 
     QLinearGradient down(area.topLeft(), area.bottomLeft());
-    down.setColorAt(0.0, colors.veilMid);
+    down.setColorAt(0.0, Theme::veilMid);
     down.setColorAt(0.3, Qt::transparent);
     down.setColorAt(0.7, Qt::transparent);
-    down.setColorAt(1.0, colors.veilDeep);
+    down.setColorAt(1.0, Theme::veilDeep);
     painter.fillRect(area, down);
 }
 

@@ -1,17 +1,19 @@
 #include "features/auth/presentation/luxury_login_card.h"
 
+#include "core/theme/text_styles.h"
+#include "core/theme/theme_palette.h"
 #include "core/ui/action_button.h"
+#include "core/ui/effects/soft_shadow.h"
+#include "core/ui/error_panel.h"
 #include "core/ui/icon_button.h"
-#include "features/auth/presentation/error_panel.h"
+#include "core/ui/labels.h"
+#include "core/ui/rule.h"
 #include "features/auth/presentation/frosted_backdrop.h"
-#include "features/auth/presentation/login_look.h"
 #include "features/auth/presentation/login_sizes.h"
 #include "features/auth/presentation/login_state.h"
 #include "features/auth/presentation/luxury_text_field.h"
 #include "features/auth/presentation/premium_sign_in_button.h"
-#include "features/auth/presentation/rule.h"
 #include "features/auth/presentation/security_point.h"
-#include "features/auth/presentation/soft_shadow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,8 +26,9 @@
 namespace corvane {
 namespace {
 
-constexpr int regularFieldHeight = 56;
-constexpr int compactFieldHeight = 48;
+constexpr TextStyle dividerStyle{10.5, QFont::DemiBold, 3};
+constexpr TextStyle closingStyle{12, QFont::Normal, 0.6};
+constexpr qreal sheenOpacity = 0.07;
 
 struct SecurityPointText {
     Icon icon;
@@ -42,13 +45,11 @@ constexpr SecurityPointText securityPoints[] = {
 
 QHBoxLayout* secureAccessDivider(QWidget* parent)
 {
-    const LoginColors& colors = loginColors();
     auto* row = new QHBoxLayout;
     row->setSpacing(14);
-    row->addWidget(new Rule(Qt::Horizontal, colors.rule, 1, parent), 1, Qt::AlignVCenter);
-    row->addWidget(makeLoginLabel(QStringLiteral("SECURE ACCESS"), loginFont(10.5, QFont::DemiBold, 3), colors.gold,
-                                  parent));
-    row->addWidget(new Rule(Qt::Horizontal, colors.rule, 1, parent), 1, Qt::AlignVCenter);
+    row->addWidget(new Rule(Qt::Horizontal, Theme::rule, 1, parent), 1, Qt::AlignVCenter);
+    row->addWidget(makeLabel(QStringLiteral("SECURE ACCESS"), dividerStyle.font(), Theme::gold, parent));
+    row->addWidget(new Rule(Qt::Horizontal, Theme::rule, 1, parent), 1, Qt::AlignVCenter);
     return row;
 }
 
@@ -68,20 +69,21 @@ QHBoxLayout* securityPointsRow(QWidget* parent)
 
 } // namespace
 
-LuxuryLoginCard::LuxuryLoginCard(LoginState* state, FrostedBackdrop* backdrop, bool compact, QWidget* parent)
+LuxuryLoginCard::LuxuryLoginCard(LoginState* state, FrostedBackdrop* backdrop, const LoginSizes& sizes,
+                                 QWidget* parent)
     : QWidget(parent),
       state_(state),
       backdrop_(backdrop),
-      compact_(compact),
+      sizes_(&sizes),
       column_(new QVBoxLayout(this)),
-      title_(makeLoginLabel(QStringLiteral("Sign in"), QFont(), loginColors().nearWhite, this)),
-      subtitle_(makeLoginLabel(QString(), QFont(), loginColors().coolGrey, this)),
+      title_(makeLabel(QStringLiteral("Sign in"), QFont(), Theme::nearWhite, this)),
+      subtitle_(makeLabel(QString(), QFont(), Theme::coolGrey, this)),
       companyError_(new ErrorPanel(QStringLiteral("RETRY"), this)),
       username_(new LuxuryTextField(Icon::personOutline, QStringLiteral("Username"), this)),
       password_(new LuxuryTextField(Icon::lockOutline, QStringLiteral("Password"), this)),
       showPassword_(new IconButton(Icon::visibility, QStringLiteral("Show password"), password_)),
       signInError_(new ErrorPanel(std::nullopt, this)),
-      signIn_(new PremiumSignInButton(loginSizes(compact).signInButtonHeight, this))
+      signIn_(new PremiumSignInButton(sizes.signInButtonHeight, this))
 {
     setObjectName(QStringLiteral("loginCard"));
     setAccessibleName(QStringLiteral("Sign in"));
@@ -113,8 +115,8 @@ LuxuryLoginCard::LuxuryLoginCard(LoginState* state, FrostedBackdrop* backdrop, b
         column_->addWidget(item);
     column_->addLayout(secureAccessDivider(this));
     column_->addLayout(securityPointsRow(this));
-    QLabel* closing = makeLoginLabel(QStringLiteral("Secure  •  Reliable  •  Always Improving"),
-                                     loginFont(12, QFont::Normal, 0.6), loginColors().mutedGrey, this);
+    QLabel* closing = makeLabel(QStringLiteral("Secure  •  Reliable  •  Always Improving"), closingStyle.font(),
+                                Theme::mutedGrey, this);
     closing->setAlignment(Qt::AlignHCenter);
     column_->addWidget(closing);
 
@@ -126,31 +128,30 @@ LuxuryLoginCard::LuxuryLoginCard(LoginState* state, FrostedBackdrop* backdrop, b
     connect(companyError_, &ErrorPanel::actionTriggered, state_, [this] { (void)state_->loadCompany(); });
     connect(signIn_, &PremiumSignInButton::clicked, state_, [this] { (void)state_->signIn(); });
 
-    setCompact(compact);
+    setSizes(sizes);
     refresh();
 }
 
 qreal LuxuryLoginCard::cornerRadius() const
 {
-    return loginSizes(compact_).cardRadius;
+    return sizes_->cardRadius;
 }
 
 QSize LuxuryLoginCard::sizeHint() const
 {
-    return {loginSizes(compact_).cardMaxWidth, QWidget::sizeHint().height()};
+    return {sizes_->cardMaxWidth, QWidget::sizeHint().height()};
 }
 
-void LuxuryLoginCard::setCompact(bool compact)
+void LuxuryLoginCard::setSizes(const LoginSizes& sizes)
 {
-    compact_ = compact;
-    const LoginSizes& sizes = loginSizes(compact);
+    sizes_ = &sizes;
     column_->setContentsMargins(sizes.cardPaddingHorizontal, sizes.cardPaddingVertical, sizes.cardPaddingHorizontal,
                                 sizes.cardPaddingVertical);
     column_->setSpacing(sizes.cardSpacing);
-    title_->setFont(loginFont(sizes.cardTitlePixelSize, QFont::DemiBold, 0.4));
-    subtitle_->setFont(loginFont(compact ? 13 : 14.5));
-    username_->setFieldHeight(compact ? compactFieldHeight : regularFieldHeight);
-    password_->setFieldHeight(compact ? compactFieldHeight : regularFieldHeight);
+    title_->setFont(sizes.cardTitle.font());
+    subtitle_->setFont(sizes.cardSubtitle.font());
+    username_->setFieldHeight(sizes.fieldHeight);
+    password_->setFieldHeight(sizes.fieldHeight);
     signIn_->setButtonHeight(sizes.signInButtonHeight);
     updateGeometry();
     update();
@@ -193,7 +194,6 @@ void LuxuryLoginCard::submitPassword()
 
 void LuxuryLoginCard::paintEvent(QPaintEvent*)
 {
-    const LoginColors& colors = loginColors();
     const qreal radius = cornerRadius();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -204,14 +204,14 @@ void LuxuryLoginCard::paintEvent(QPaintEvent*)
     if (backdrop_)
         backdrop_->paint(painter, this, shape);
     QLinearGradient glass(box.topLeft(), box.bottomRight());
-    glass.setColorAt(0.0, colors.glassTop);
-    glass.setColorAt(1.0, colors.glassBottom);
+    glass.setColorAt(0.0, Theme::glassTop);
+    glass.setColorAt(1.0, Theme::glassBottom);
     painter.fillPath(shape, glass);
     QLinearGradient sheen(box.topLeft(), QPointF(box.left(), box.top() + box.height() * 0.35));
-    sheen.setColorAt(0.0, withOpacity(colors.paleGold, 0.07));
-    sheen.setColorAt(1.0, withOpacity(colors.paleGold, 0));
+    sheen.setColorAt(0.0, withOpacity(Theme::paleGold, sheenOpacity));
+    sheen.setColorAt(1.0, withOpacity(Theme::paleGold, 0));
     painter.fillPath(shape, sheen);
-    painter.setPen(QPen(colors.glassBorder, 1));
+    painter.setPen(QPen(Theme::glassBorder, 1));
     painter.drawPath(shape);
 
     if (signIn_->isEnabled())

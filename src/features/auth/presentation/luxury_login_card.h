@@ -13,6 +13,7 @@ class IconButton;
 class LoginState;
 class LuxuryTextField;
 class PremiumSignInButton;
+struct LoginSizes;
 
 // The frosted glass card with the sign-in form. It shows the login state it is given and runs the
 // state's operations from its controls; the typed texts live in the state, so a new card (after a
@@ -20,9 +21,9 @@ class PremiumSignInButton;
 class LuxuryLoginCard : public QWidget {
     Q_OBJECT
 public:
-    LuxuryLoginCard(LoginState* state, FrostedBackdrop* backdrop, bool compact, QWidget* parent = nullptr);
+    LuxuryLoginCard(LoginState* state, FrostedBackdrop* backdrop, const LoginSizes& sizes, QWidget* parent = nullptr);
 
-    void setCompact(bool compact);
+    void setSizes(const LoginSizes& sizes);
     // Brings every item up to date with the state.
     void refresh();
 
@@ -44,7 +45,7 @@ private:
 
     LoginState* state_;
     FrostedBackdrop* backdrop_;
-    bool compact_;
+    const LoginSizes* sizes_;
     QVBoxLayout* column_;
     QLabel* title_;
     QLabel* subtitle_;

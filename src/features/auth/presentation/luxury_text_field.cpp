@@ -1,6 +1,7 @@
 #include "features/auth/presentation/luxury_text_field.h"
 
-#include "features/auth/presentation/login_look.h"
+#include "core/theme/text_styles.h"
+#include "core/theme/theme_palette.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -15,14 +16,13 @@ constexpr qreal cornerRadius = 16;
 constexpr int iconSize = 21;
 constexpr int iconLeft = 18;
 constexpr int textLeft = iconLeft + iconSize + 14;
-constexpr int textPixelSize = 15;
+constexpr TextStyle textStyle{15};
 
 } // namespace
 
 LuxuryTextField::LuxuryTextField(Icon leadingIcon, const QString& hint, QWidget* parent)
     : QWidget(parent), leadingIcon_(leadingIcon), edit_(new QLineEdit(this)), row_(new QHBoxLayout(this))
 {
-    const LoginColors& colors = loginColors();
     setFocusProxy(edit_);
     setAccessibleName(hint);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -31,18 +31,18 @@ LuxuryTextField::LuxuryTextField(Icon leadingIcon, const QString& hint, QWidget*
     edit_->setPlaceholderText(hint);
     edit_->setFrame(false);
     edit_->setAttribute(Qt::WA_MacShowFocusRect, false);
-    edit_->setFont(loginFont(textPixelSize));
+    edit_->setFont(textStyle.font());
     // The obscured text shows each character as a bullet, whatever the platform style prefers; the
     // field draws its own box, so the editor has none.
     edit_->setStyleSheet(QStringLiteral(
         "QLineEdit { background: transparent; border: none; padding: 0; lineedit-password-character: 8226; }"));
     QPalette palette = edit_->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Text, colors.nearWhite);
-    palette.setColor(QPalette::PlaceholderText, colors.mutedGrey);
-    palette.setColor(QPalette::Disabled, QPalette::Text, colors.mutedGrey);
-    palette.setColor(QPalette::Highlight, withOpacity(colors.gold, 0.45));
-    palette.setColor(QPalette::HighlightedText, colors.nearWhite);
+    palette.setColor(QPalette::Text, Theme::nearWhite);
+    palette.setColor(QPalette::PlaceholderText, Theme::mutedGrey);
+    palette.setColor(QPalette::Disabled, QPalette::Text, Theme::mutedGrey);
+    palette.setColor(QPalette::Highlight, Theme::goldHighlight);
+    palette.setColor(QPalette::HighlightedText, Theme::nearWhite);
     edit_->setPalette(palette);
     edit_->installEventFilter(this);
 
@@ -76,7 +76,6 @@ QSize LuxuryTextField::sizeHint() const
 
 void LuxuryTextField::paintEvent(QPaintEvent*)
 {
-    const LoginColors& colors = loginColors();
     const bool focused = edit_->hasFocus();
     const bool enabled = isEnabled();
     QPainter painter(this);
@@ -86,13 +85,13 @@ void LuxuryTextField::paintEvent(QPaintEvent*)
     const QRectF box = QRectF(rect()).adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2);
     QPainterPath outline;
     outline.addRoundedRect(box, cornerRadius, cornerRadius);
-    painter.fillPath(outline, enabled ? colors.fieldFill : colors.fieldDisabledFill);
-    const QColor border = !enabled ? colors.fieldDisabledBorder : focused ? colors.gold : colors.fieldBorder;
+    painter.fillPath(outline, enabled ? Theme::fieldFill : Theme::fieldDisabledFill);
+    const QColor border = !enabled ? Theme::fieldDisabledBorder : focused ? Theme::gold : Theme::fieldBorder;
     painter.setPen(QPen(border, borderWidth));
     painter.drawPath(outline);
 
     painter.setFont(Icons::font(iconSize));
-    painter.setPen(!enabled ? colors.mutedGrey : focused ? colors.gold : colors.coolGrey);
+    painter.setPen(!enabled ? Theme::mutedGrey : focused ? Theme::gold : Theme::coolGrey);
     painter.drawText(QRectF(iconLeft, (height() - iconSize) / 2.0, iconSize, iconSize), Qt::AlignCenter,
                      Icons::glyph(leadingIcon_));
 }

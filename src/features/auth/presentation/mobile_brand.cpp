@@ -1,6 +1,8 @@
 #include "features/auth/presentation/mobile_brand.h"
 
-#include "features/auth/presentation/login_look.h"
+#include "core/theme/text_styles.h"
+#include "core/theme/theme_palette.h"
+#include "core/ui/labels.h"
 #include "features/auth/presentation/official_logo.h"
 
 #include <QLabel>
@@ -10,17 +12,15 @@ namespace corvane {
 
 MobileBrand::MobileBrand(QWidget* parent) : QWidget(parent)
 {
-    const LoginColors& colors = loginColors();
     setObjectName(QStringLiteral("mobileBrand"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     column->addWidget(new OfficialLogo(logoEdge, this), 0, Qt::AlignHCenter);
-    for (auto [text, font, color] :
-         {std::tuple{QStringLiteral("CORVANE ONE"), loginFont(24, QFont::Bold, 5), colors.nearWhite},
-          std::tuple{QStringLiteral("ENTERPRISE INTELLIGENCE PLATFORM"), loginFont(11, QFont::DemiBold, 2.6),
-                     colors.gold}}) {
-        QLabel* label = makeLoginLabel(text, font, color, this);
+    for (auto [text, style, color] :
+         {std::tuple{QStringLiteral("CORVANE ONE"), TextStyles::wordmark, Theme::nearWhite},
+          std::tuple{QStringLiteral("ENTERPRISE INTELLIGENCE PLATFORM"), TextStyles::platformLine, Theme::gold}}) {
+        QLabel* label = makeLabel(text, style.font(), color, this);
         label->setAlignment(Qt::AlignHCenter);
         label->setWordWrap(true);
         column->addWidget(label);

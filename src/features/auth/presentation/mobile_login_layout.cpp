@@ -1,8 +1,8 @@
 #include "features/auth/presentation/mobile_login_layout.h"
 
+#include "core/ui/see_through_scroll_area.h"
 #include "features/auth/presentation/breathing_gold_frame.h"
 #include "features/auth/presentation/company_identity_badge.h"
-#include "features/auth/presentation/login_scroll_area.h"
 #include "features/auth/presentation/login_state.h"
 #include "features/auth/presentation/luxury_footer.h"
 #include "features/auth/presentation/luxury_login_card.h"
@@ -17,11 +17,12 @@ namespace {
 constexpr int sideMargin = BreathingGoldFrame::margin;
 } // namespace
 
-MobileLoginLayout::MobileLoginLayout(LoginState* state, FrostedBackdrop* backdrop, QWidget* parent)
+MobileLoginLayout::MobileLoginLayout(LoginState* state, FrostedBackdrop* backdrop, const LoginSizes& sizes,
+                                     QWidget* parent)
     : QWidget(parent),
       state_(state),
       header_(new CompactCompanyHeader),
-      card_(new LuxuryLoginCard(state, backdrop, true))
+      card_(new LuxuryLoginCard(state, backdrop, sizes))
 {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
@@ -41,7 +42,7 @@ MobileLoginLayout::MobileLoginLayout(LoginState* state, FrostedBackdrop* backdro
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(makeLoginScrollArea(page, this));
+    outer->addWidget(makeSeeThroughScrollArea(page, this));
     refresh();
 }
 

@@ -1,7 +1,7 @@
 #include "features/auth/presentation/official_logo.h"
 
-#include "features/auth/presentation/login_look.h"
-#include "features/auth/presentation/soft_shadow.h"
+#include "core/theme/theme_palette.h"
+#include "core/ui/effects/soft_shadow.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -12,6 +12,11 @@ namespace {
 
 constexpr qreal cornerShare = 0.23;
 constexpr qreal insetShare = 0.04;
+constexpr qreal outlineOpacity = 0.13;
+
+// The glow at rest: its slow breathing starts from here.
+const SoftShadow innerGlow{withOpacity(Theme::gold, 0.10), 18, 0.5, {}};
+const SoftShadow outerGlow{withOpacity(Theme::paleGold, 0.04), 42, 2, {}};
 
 const QImage& emblem()
 {
@@ -41,17 +46,15 @@ QSize OfficialLogo::sizeHint() const
 
 void OfficialLogo::paintLayer(QPainter& painter, QSizeF) const
 {
-    const LoginColors& colors = loginColors();
     const QRectF square(glowMargin, glowMargin, edge_, edge_);
     const qreal radius = cornerShare * edge_;
 
-    // The glow at rest: its slow breathing starts from here.
-    paintSoftShadow(painter, square, radius + 3, {withOpacity(colors.gold, 0.10), 18, 0.5, {}});
-    paintSoftShadow(painter, square, radius + 3, {withOpacity(colors.paleGold, 0.04), 42, 2, {}});
+    paintSoftShadow(painter, square, radius + 3, innerGlow);
+    paintSoftShadow(painter, square, radius + 3, outerGlow);
 
     QPainterPath shape;
     shape.addRoundedRect(square, radius, radius);
-    painter.fillPath(shape, colors.page);
+    painter.fillPath(shape, Theme::loginPage);
     painter.save();
     painter.setClipPath(shape);
     const QRectF inside = square.adjusted(insetShare * edge_, insetShare * edge_, -insetShare * edge_,
@@ -66,7 +69,7 @@ void OfficialLogo::paintLayer(QPainter& painter, QSizeF) const
     }
     painter.restore();
 
-    painter.setPen(QPen(withOpacity(colors.gold, 0.13), 0.8));
+    painter.setPen(QPen(withOpacity(Theme::gold, outlineOpacity), 0.8));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(shape);
 }

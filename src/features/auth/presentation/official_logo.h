@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/auth/presentation/cached_layer.h"
+#include "core/ui/effects/cached_layer.h"
 
 namespace corvane {
 

@@ -1,8 +1,10 @@
 #include "features/auth/presentation/premium_sign_in_button.h"
 
+#include "core/theme/text_styles.h"
+#include "core/theme/theme_palette.h"
 #include "core/ui/icons.h"
-#include "features/auth/presentation/login_look.h"
-#include "features/auth/presentation/spinner.h"
+#include "core/ui/labels.h"
+#include "core/ui/spinner.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,13 +17,16 @@ namespace {
 constexpr int arrowSize = 20;
 constexpr int signingInSpinner = 24;
 constexpr int verifyingSpinner = 16;
+constexpr TextStyle labelStyle{15, QFont::Bold, 3};
+constexpr qreal sheenOpacity = 0.35;
+constexpr qreal pressedShade = 0.14;
 } // namespace
 
 PremiumSignInButton::PremiumSignInButton(int height, QWidget* parent)
     : HoverButton(parent),
-      spinner_(new Spinner(verifyingSpinner, loginColors().coolGrey, this)),
-      label_(makeLoginLabel(QString(), loginFont(15, QFont::Bold, 3), loginColors().buttonText, this)),
-      arrow_(makeLoginLabel(Icons::glyph(Icon::arrowForward), Icons::font(arrowSize), loginColors().buttonText, this))
+      spinner_(new Spinner(verifyingSpinner, Theme::coolGrey, this)),
+      label_(makeLabel(QString(), labelStyle.font(), Theme::buttonText, this)),
+      arrow_(makeLabel(Icons::glyph(Icon::arrowForward), Icons::font(arrowSize), Theme::buttonText, this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Sign in"));
@@ -62,7 +67,6 @@ QString PremiumSignInButton::label() const
 
 void PremiumSignInButton::setStatus(bool enabled, bool isSigningIn, bool isVerifyingCompany)
 {
-    const LoginColors& colors = loginColors();
     content_ = isSigningIn ? Content::signingIn : isVerifyingCompany ? Content::verifyingCompany : Content::signIn;
     setEnabled(enabled);
 
@@ -74,10 +78,10 @@ void PremiumSignInButton::setStatus(bool enabled, bool isSigningIn, bool isVerif
                                                           : QStringLiteral("SIGN IN"));
     arrow_->setVisible(content_ == Content::signIn);
 
-    const QColor ink = enabled ? colors.buttonText : colors.buttonDisabledText;
+    const QColor ink = enabled ? Theme::buttonText : Theme::buttonDisabledText;
     setLabelColor(label_, ink);
     setLabelColor(arrow_, ink);
-    spinner_->setColor(enabled ? colors.buttonText : colors.coolGrey);
+    spinner_->setColor(enabled ? Theme::buttonText : Theme::coolGrey);
     setAccessibleDescription(content_ == Content::signingIn          ? QStringLiteral("Signing in")
                              : content_ == Content::verifyingCompany ? QStringLiteral("Verifying company")
                                                                      : QString());
@@ -87,34 +91,33 @@ void PremiumSignInButton::setStatus(bool enabled, bool isSigningIn, bool isVerif
 
 SoftShadow PremiumSignInButton::restingGlow()
 {
-    return {withOpacity(loginColors().gold, 0.32), 20, 0, {0, 8}};
+    return {withOpacity(Theme::gold, 0.32), 20, 0, {0, 8}};
 }
 
 void PremiumSignInButton::paintEvent(QPaintEvent*)
 {
-    const LoginColors& colors = loginColors();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
     if (!isEnabled()) {
-        painter.fillPath(shape, colors.buttonDisabledFill);
+        painter.fillPath(shape, Theme::buttonDisabledFill);
         return;
     }
     QLinearGradient metal(rect().topLeft(), rect().topRight());
-    metal.setColorAt(0.0, colors.deepGold);
-    metal.setColorAt(0.45, colors.gold);
-    metal.setColorAt(1.0, colors.lightGold);
+    metal.setColorAt(0.0, Theme::deepGold);
+    metal.setColorAt(0.45, Theme::gold);
+    metal.setColorAt(1.0, Theme::lightGold);
     painter.fillPath(shape, metal);
     // A sheen on the upper half gives the gold its polish.
     QLinearGradient sheen(rect().topLeft(), QPointF(rect().left(), rect().center().y()));
-    sheen.setColorAt(0.0, withOpacity(colors.paleGold, 0.35));
-    sheen.setColorAt(1.0, withOpacity(colors.paleGold, 0));
+    sheen.setColorAt(0.0, withOpacity(Theme::paleGold, sheenOpacity));
+    sheen.setColorAt(1.0, withOpacity(Theme::paleGold, 0));
     painter.fillPath(shape, sheen);
     if (isDown())
-        painter.fillPath(shape, withOpacity(colors.shadow, 0.14));
+        painter.fillPath(shape, withOpacity(Theme::shadow, pressedShade));
     if (hasFocus()) {
-        painter.setPen(QPen(colors.paleGold, 1.5));
+        painter.setPen(QPen(Theme::paleGold, 1.5));
         painter.drawPath(shape);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/hover_button.h"
-#include "features/auth/presentation/soft_shadow.h"
+#include "core/ui/effects/soft_shadow.h"
 
 class QLabel;
 

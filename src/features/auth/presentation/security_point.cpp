@@ -1,24 +1,29 @@
 #include "features/auth/presentation/security_point.h"
 
-#include "features/auth/presentation/login_look.h"
+#include "core/theme/text_styles.h"
+#include "core/theme/theme_palette.h"
+#include "core/ui/labels.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace corvane {
+namespace {
+constexpr int iconSize = 20;
+constexpr TextStyle lineStyle{11, QFont::Normal, 0.3};
+} // namespace
 
 SecurityPoint::SecurityPoint(Icon icon, const QString& firstLine, const QString& secondLine, QWidget* parent)
     : QWidget(parent)
 {
-    const LoginColors& colors = loginColors();
     const QString label = firstLine + QLatin1Char('\n') + secondLine;
     setAccessibleName(firstLine + QLatin1Char(' ') + secondLine);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    for (auto [text, font, color] : {std::tuple{Icons::glyph(icon), Icons::font(20), colors.gold},
-                                     std::tuple{label, loginFont(11, QFont::Normal, 0.3), colors.coolGrey}}) {
-        QLabel* line = makeLoginLabel(text, font, color, this);
+    for (auto [text, font, color] : {std::tuple{Icons::glyph(icon), Icons::font(iconSize), Theme::gold},
+                                     std::tuple{label, lineStyle.font(), Theme::coolGrey}}) {
+        QLabel* line = makeLabel(text, font, color, this);
         line->setAlignment(Qt::AlignHCenter);
         column->addWidget(line);
     }

@@ -1,10 +1,12 @@
 #include "features/auth/presentation/top_brand_bar.h"
 
-#include "features/auth/presentation/elided_label.h"
-#include "features/auth/presentation/login_look.h"
+#include "core/theme/text_styles.h"
+#include "core/theme/theme_palette.h"
+#include "core/ui/elided_label.h"
+#include "core/ui/labels.h"
+#include "core/ui/rule.h"
 #include "features/auth/presentation/login_sizes.h"
 #include "features/auth/presentation/official_logo.h"
-#include "features/auth/presentation/rule.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -15,32 +17,25 @@ namespace {
 // Positions in the row: logo, rule, names, free space, tagline.
 constexpr int namesIndex = 2;
 constexpr int freeSpaceIndex = 3;
-
-ElidedLabel* makeElided(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
-{
-    auto* label = new ElidedLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    setLabelColor(label, color);
-    return label;
-}
+constexpr int ruleHeight = 44;
+constexpr TextStyle platformStyle{10.5, QFont::DemiBold, 2};
+constexpr TextStyle taglineStyle{11, QFont::Normal, 1.2};
 
 } // namespace
 
-TopBrandBar::TopBrandBar(bool compact, QWidget* parent)
+TopBrandBar::TopBrandBar(const LoginSizes& sizes, QWidget* parent)
     : QWidget(parent),
       row_(new QHBoxLayout(this)),
-      logo_(new OfficialLogo(loginSizes(compact).brandLogoEdge, this)),
+      logo_(new OfficialLogo(sizes.brandLogoEdge, this)),
       name_(nullptr),
       tagline_(nullptr)
 {
-    const LoginColors& colors = loginColors();
     row_->setContentsMargins(0, 0, 0, 0);
     row_->setSpacing(0);
     row_->addWidget(logo_);
 
-    auto* rule = new Rule(Qt::Vertical, colors.rule, 1, this);
-    rule->setFixedHeight(44);
+    auto* rule = new Rule(Qt::Vertical, Theme::rule, 1, this);
+    rule->setFixedHeight(ruleHeight);
     auto* ruleBox = new QHBoxLayout;
     ruleBox->setContentsMargins(0, 0, 20, 0);
     ruleBox->addWidget(rule, 0, Qt::AlignVCenter);
@@ -49,26 +44,25 @@ TopBrandBar::TopBrandBar(bool compact, QWidget* parent)
     auto* names = new QVBoxLayout;
     names->setSpacing(4);
     names->addStretch(1);
-    name_ = makeElided(QStringLiteral("CORVANE ONE"), QFont(), colors.nearWhite, this);
+    name_ = makeLabel<ElidedLabel>(QStringLiteral("CORVANE ONE"), QFont(), Theme::nearWhite, this);
     names->addWidget(name_);
-    names->addWidget(makeElided(QStringLiteral("ENTERPRISE INTELLIGENCE PLATFORM"), loginFont(10.5, QFont::DemiBold, 2),
-                                colors.gold, this));
+    names->addWidget(makeLabel<ElidedLabel>(QStringLiteral("ENTERPRISE INTELLIGENCE PLATFORM"), platformStyle.font(),
+                                            Theme::gold, this));
     names->addStretch(1);
     row_->addLayout(names);
     row_->addStretch();
 
-    tagline_ = makeLoginLabel(QStringLiteral("PEOPLE  |  PROCESS  |  INTELLIGENCE  |  A BRIGHTER TOMORROW"),
-                              loginFont(11, QFont::Normal, 1.2), colors.coolGrey, this);
+    tagline_ = makeLabel(QStringLiteral("PEOPLE  |  PROCESS  |  INTELLIGENCE  |  A BRIGHTER TOMORROW"),
+                         taglineStyle.font(), Theme::coolGrey, this);
     tagline_->setObjectName(QStringLiteral("brandTagline"));
     row_->addWidget(tagline_, 0, Qt::AlignVCenter);
-    setCompact(compact);
+    setSizes(sizes);
 }
 
-void TopBrandBar::setCompact(bool compact)
+void TopBrandBar::setSizes(const LoginSizes& sizes)
 {
-    const LoginSizes& sizes = loginSizes(compact);
     logo_->setEdge(sizes.brandLogoEdge);
-    name_->setFont(loginFont(sizes.brandNamePixelSize, QFont::Bold, 5));
+    name_->setFont(sizes.brandName.font());
     tagline_->setVisible(sizes.brandTagline);
     // Regular: the names may take half of the free width, the empty half keeps the tagline apart.
     row_->setStretch(namesIndex, 1);

@@ -1,7 +1,7 @@
 #include "features/company/data/company_repository.h"
 
 #include "core/format_exception.h"
-#include "core/network/api_client.h"
+#include "features/company/data/api_client.h"
 
 namespace corvane {
 

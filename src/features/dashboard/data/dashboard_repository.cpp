@@ -1,6 +1,6 @@
 #include "features/dashboard/data/dashboard_repository.h"
 
-#include "core/network/api_client.h"
+#include "features/company/data/api_client.h"
 
 namespace corvane {
 

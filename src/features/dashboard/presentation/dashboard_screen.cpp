@@ -1,11 +1,12 @@
 #include "features/dashboard/presentation/dashboard_screen.h"
 
-#include "app/routes.h"
-#include "core/network/api_client.h"
+#include "features/company/data/api_client.h"
 #include "core/theme/corvane_theme.h"
+#include "core/ui/routes.h"
 #include "core/ui/icon_button.h"
 #include "core/ui/navigator.h"
 #include "core/ui/title_bar.h"
+#include "core/ui/labels.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -21,7 +22,7 @@ DashboardScreen::DashboardScreen(std::unique_ptr<ApiClient> apiClient, AuthUser 
     signOut->setObjectName(QStringLiteral("signOutButton"));
     connect(signOut, &IconButton::clicked, this, [this] {
         if (Navigator* nav = navigator())
-            nav->removeAllAndPush(Routes::startScreen());
+            nav->removeAllAndPush(nav->routes().startScreen());
     });
     titleBar->addTrailing(signOut);
 
@@ -29,7 +30,7 @@ DashboardScreen::DashboardScreen(std::unique_ptr<ApiClient> apiClient, AuthUser 
     greeting->setObjectName(QStringLiteral("signedInUser"));
     QFont font = CorvaneTheme::font();
     font.setPixelSize(20);
-    greeting->setFont(font);
+    styleLabel(greeting, font, CorvaneTheme::dark.colorScheme.onSurface);
     greeting->setAlignment(Qt::AlignCenter);
 
     auto* column = new QVBoxLayout(this);

@@ -2,53 +2,21 @@
 
 #include "core/theme/corvane_theme.h"
 #include "core/ui/action_button.h"
+#include "core/ui/spinner.h"
+#include "core/ui/labels.h"
 
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStackedLayout>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 namespace corvane {
-
-// An indeterminate circular progress indicator; it turns only while it is visible.
-class ErpCover::Spinner : public QWidget {
-public:
-    explicit Spinner(QWidget* parent) : QWidget(parent)
-    {
-        setFixedSize(edge, edge);
-        setAccessibleName(QStringLiteral("Signing out"));
-        turn_.setStartValue(0.0);
-        turn_.setEndValue(360.0);
-        turn_.setDuration(1100);
-        turn_.setLoopCount(-1);
-        connect(&turn_, &QVariantAnimation::valueChanged, this, [this] { update(); });
-    }
-
-    [[nodiscard]] bool isTurning() const { return turn_.state() == QAbstractAnimation::Running; }
-
-protected:
-    void showEvent(QShowEvent*) override { turn_.start(); }
-    void hideEvent(QHideEvent*) override { turn_.stop(); }
-
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPen pen(CorvaneTheme::dark.colorScheme.primary, stroke, Qt::SolidLine, Qt::RoundCap);
-        painter.setPen(pen);
-        const qreal angle = turn_.currentValue().toReal();
-        const QRectF box = QRectF(rect()).adjusted(stroke, stroke, -stroke, -stroke);
-        // Qt counts angles in sixteenths of a degree, counter-clockwise.
-        painter.drawArc(box, int(-angle * 16), 270 * 16);
-    }
-
-private:
-    static constexpr int edge = 36;
-    static constexpr qreal stroke = 3.5;
-    QVariantAnimation turn_;
-};
+namespace {
+constexpr int spinnerDiameter = 36;
+// A long arc alone, clear of the edge by half its stroke.
+constexpr Spinner::Look spinnerLook{.stroke = 3.5, .arcDegrees = 270, .padding = 1.75};
+} // namespace
 
 ErpCover::ErpCover(QWidget* parent)
     : QWidget(parent),
@@ -57,17 +25,15 @@ ErpCover::ErpCover(QWidget* parent)
       message_(new QLabel(messagePage_)),
       returnButton_(new ActionButton(QStringLiteral("Return to company sign-in"), ActionButton::Style::text,
                                      messagePage_)),
-      spinner_(new Spinner(this))
+      spinner_(new Spinner(spinnerDiameter, CorvaneTheme::dark.colorScheme.primary, spinnerLook, this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    spinner_->setAccessibleName(QStringLiteral("Signing out"));
     QFont font = CorvaneTheme::font();
     font.setPixelSize(17);
-    message_->setFont(font);
+    styleLabel(message_, font, Qt::white);
     message_->setAlignment(Qt::AlignCenter);
     message_->setWordWrap(true);
-    QPalette palette = message_->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    message_->setPalette(palette);
 
     auto* column = new QVBoxLayout(messagePage_);
     column->setSpacing(20);

@@ -8,6 +8,7 @@ class QStackedLayout;
 namespace corvane {
 
 class ActionButton;
+class Spinner;
 
 // The opaque cover over the workspace: a message with the way back to the company sign-in, or,
 // while the workspace is being left, a spinner alone.
@@ -30,8 +31,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    class Spinner;
-
     QStackedLayout* pages_;
     QWidget* messagePage_;
     QLabel* message_;

@@ -1,14 +1,15 @@
 #include "features/erp/presentation/macos_erp_screen.h"
 
-#include "app/routes.h"
 #include "core/theme/corvane_theme.h"
+#include "core/ui/routes.h"
 #include "core/ui/icon_button.h"
 #include "core/ui/navigator.h"
 #include "core/ui/notice_overlay.h"
 #include "core/ui/screen.h"
+#include "core/ui/shown_guard.h"
 #include "core/ui/title_bar.h"
 #include "features/erp/presentation/erp_cover.h"
-#include "features/erp/presentation/macos_erp_state.h"
+#include "features/erp/presentation/erp_workspace_state.h"
 #include "features/erp/presentation/private_web_view.h"
 
 #include <QGridLayout>
@@ -16,12 +17,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <chrono>
 #include <utility>
 
 namespace corvane {
 namespace {
-constexpr std::chrono::milliseconds noticeDuration{4000};
 constexpr int progressHeight = 3;
 } // namespace
 
@@ -29,7 +28,7 @@ MacOSErpScreen::MacOSErpScreen(Uri handoffUri, const QString& companyName, Compa
                                Screen* host)
     : QWidget(host),
       host_(host),
-      state_(new MacOSErpState(std::move(handoffUri), std::move(connection), host, this)),
+      state_(new ErpWorkspaceState(std::move(handoffUri), std::move(connection), host, this)),
       titleBar_(new TitleBar(companyName, this)),
       back_(new IconButton(Icon::arrowBack, QStringLiteral("Back"), titleBar_)),
       forward_(new IconButton(Icon::arrowForward, QStringLiteral("Forward"), titleBar_)),
@@ -72,23 +71,13 @@ MacOSErpScreen::MacOSErpScreen(Uri handoffUri, const QString& companyName, Compa
     connect(reload_, &QAbstractButton::clicked, this, [this] { navigate(&PrivateWebView::reload); });
     connect(signOut_, &QAbstractButton::clicked, this, &MacOSErpScreen::changeCompany);
     connect(cover_, &ErpCover::returnRequested, this, &MacOSErpScreen::changeCompany);
-    connect(state_, &MacOSErpState::changed, this, &MacOSErpScreen::rebuild);
+    connect(state_, &ErpWorkspaceState::changed, this, &MacOSErpScreen::rebuild);
     rebuild();
+    runAfterFirstFrame(*host, [this] { start(); });
 }
 
-void MacOSErpScreen::showEvent(QShowEvent* event)
+void MacOSErpScreen::start()
 {
-    QWidget::showEvent(event);
-    // The navigator may show a screen before it counts it as inserted; start once it does.
-    if (!started_)
-        QTimer::singleShot(0, this, &MacOSErpScreen::startOnce);
-}
-
-void MacOSErpScreen::startOnce()
-{
-    if (started_ || !stillShown(host_))
-        return;
-    started_ = true;
     PrivateWebView::switchOffDebugLogging();
     if (state_->start())
         createWebView();
@@ -116,7 +105,7 @@ void MacOSErpScreen::createWebView()
         .downloadRefused =
             [this] {
                 if (state_->isActive())
-                    notice_->showNotice(QString::fromLatin1(downloadRefused), noticeDuration);
+                    notice_->showNotice(QString::fromLatin1(downloadRefused));
             },
     };
     webView_ = new PrivateWebView(std::move(callbacks), body_);
@@ -151,14 +140,17 @@ void MacOSErpScreen::changeCompany()
         return;
     if (webView_)
         webView_->stopLoading();
-    if (!stillShown(host_))
+    const ShownGuard hostShown(host_);
+    if (!hostShown)
         return;
     // The signed-in web session lives only in the web view's private data and ends with it.
     removeWebView();
     // One turn of the event loop first, so the workspace is gone before the start replaces it.
-    QTimer::singleShot(0, this, [this] {
-        if (stillShown(host_))
-            host_->navigator()->removeAllAndPush(Routes::startScreen());
+    QTimer::singleShot(0, this, [this, hostShown] {
+        if (!hostShown)
+            return;
+        Navigator* nav = host_->navigator();
+        nav->removeAllAndPush(nav->routes().startScreen());
     });
 }
 
@@ -169,7 +161,7 @@ void MacOSErpScreen::hostRemoved()
 
 void MacOSErpScreen::rebuild()
 {
-    const MacOSErpState& state = *state_;
+    const ErpWorkspaceState& state = *state_;
     back_->setEnabled(state.backEnabled());
     forward_->setEnabled(state.forwardEnabled());
     reload_->setEnabled(state.reloadEnabled());

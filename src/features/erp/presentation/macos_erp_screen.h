@@ -3,7 +3,6 @@
 #include "core/uri/uri.h"
 #include "features/company/models/company_connection.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -14,7 +13,7 @@ namespace corvane {
 
 class ErpCover;
 class IconButton;
-class MacOSErpState;
+class ErpWorkspaceState;
 class NoticeOverlay;
 class PrivateWebView;
 class Screen;
@@ -23,6 +22,7 @@ class TitleBar;
 // The web ERP workspace on the desktop: the company's ERP in a private web view that may not
 // leave the company's host, with Back, Forward, Reload and "Sign out and change company".
 // It lives inside `host`, the navigator's screen, whose "still shown" it follows.
+// On Linux it is the workspace itself, under the program's own title bar in place of a macOS frame.
 class MacOSErpScreen : public QWidget {
     Q_OBJECT
 public:
@@ -33,7 +33,7 @@ public:
     // The host left the navigator: the web view goes at once.
     void hostRemoved();
 
-    [[nodiscard]] MacOSErpState* state() const { return state_; }
+    [[nodiscard]] ErpWorkspaceState* state() const { return state_; }
     // None before the start, after a refused hand-off and once leaving.
     [[nodiscard]] PrivateWebView* webView() const { return webView_; }
     [[nodiscard]] TitleBar* titleBar() const { return titleBar_; }
@@ -47,21 +47,18 @@ public:
 
     static constexpr auto downloadRefused = "File export is not available in this Mac preview.";
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    // Once, when the screen is first shown inside the navigator.
-    void startOnce();
+    // Once, after the host's first frame inside the navigator.
+    void start();
     void createWebView();
     void removeWebView();
     // Runs a web view action; a missing or failing web view covers the page with a message.
     void navigate(const std::function<void(PrivateWebView&)>& action);
     void rebuild();
 
-    QPointer<Screen> host_;
-    MacOSErpState* state_;
-    bool started_ = false;
+    // The parent, which outlives the workspace.
+    Screen* host_;
+    ErpWorkspaceState* state_;
     TitleBar* titleBar_;
     IconButton* back_;
     IconButton* forward_;

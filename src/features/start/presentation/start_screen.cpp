@@ -1,8 +1,10 @@
 #include "features/start/presentation/start_screen.h"
 
-#include "app/routes.h"
 #include "core/theme/corvane_theme.h"
+#include "core/theme/text_styles.h"
+#include "core/ui/routes.h"
 #include "core/ui/action_button.h"
+#include "core/ui/labels.h"
 #include "core/ui/navigator.h"
 #include "core/ui/text_field.h"
 #include "features/start/presentation/remembered_company_row.h"
@@ -21,17 +23,15 @@ namespace {
 constexpr int contentMaxWidth = 980;
 constexpr int panelPadding = 28;
 
-QLabel* makeLabel(const QString& text, int pixelSize, const QColor& color, QWidget* parent,
-                  QFont::Weight weight = QFont::Normal)
+constexpr TextStyle wordmarkStyle{30, QFont::Bold, 6};
+constexpr TextStyle leadStyle{16};
+constexpr TextStyle panelTitleStyle{19, QFont::DemiBold};
+constexpr TextStyle panelTextStyle{14};
+
+// Every text of the screen wraps within its column.
+QLabel* makeWrappingLabel(const QString& text, const TextStyle& style, const QColor& color, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    QFont font = CorvaneTheme::font();
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    QLabel* label = makeLabel(text, style.font(), color, parent);
     label->setWordWrap(true);
     return label;
 }
@@ -102,15 +102,12 @@ StartScreen::StartScreen(RememberedCompanies store, QWidget* parent)
 
     auto* column = new QVBoxLayout(content);
     column->setSpacing(28);
-    auto* wordmark = makeLabel(QStringLiteral("CORVANE ONE"), 30, scheme.primary, content, QFont::Bold);
-    QFont wordmarkFont = wordmark->font();
-    wordmarkFont.setLetterSpacing(QFont::AbsoluteSpacing, 6);
-    wordmark->setFont(wordmarkFont);
+    QLabel* wordmark = makeWrappingLabel(QStringLiteral("CORVANE ONE"), wordmarkStyle, scheme.primary, content);
     auto* heading = new QVBoxLayout;
     heading->setSpacing(6);
     heading->addWidget(wordmark);
-    heading->addWidget(makeLabel(QStringLiteral("Choose the company you work for, then sign in."), 16,
-                                 scheme.onSurfaceVariant, content));
+    heading->addWidget(makeWrappingLabel(QStringLiteral("Choose the company you work for, then sign in."), leadStyle,
+                                         scheme.onSurfaceVariant, content));
     column->addLayout(heading);
 
     auto* panels = new QHBoxLayout;
@@ -119,26 +116,26 @@ StartScreen::StartScreen(RememberedCompanies store, QWidget* parent)
     column->addStretch(1);
 
     auto* recent = new Panel(content);
-    recent->column()->addWidget(makeLabel(QStringLiteral("Recent companies"), 19, scheme.onSurface, recent,
-                                          QFont::DemiBold));
-    companiesEmpty_ = makeLabel(
-        QStringLiteral("Companies you connect to appear here, so that you can return to yours with one click."), 14,
-        scheme.onSurfaceVariant, recent);
+    recent->column()->addWidget(
+        makeWrappingLabel(QStringLiteral("Recent companies"), panelTitleStyle, scheme.onSurface, recent));
+    companiesEmpty_ = makeWrappingLabel(
+        QStringLiteral("Companies you connect to appear here, so that you can return to yours with one click."),
+        panelTextStyle, scheme.onSurfaceVariant, recent);
     recent->column()->addWidget(companiesEmpty_);
     companiesList_->setSpacing(10);
     recent->column()->addLayout(companiesList_);
     recent->column()->addStretch(1);
-    recent->column()->addWidget(makeLabel(
+    recent->column()->addWidget(makeWrappingLabel(
         QStringLiteral("Only a company's address, ID and name are remembered on this computer; never a user name, "
                        "password or sign-in."),
-        12, scheme.outline, recent));
+        TextStyles::caption, scheme.outline, recent));
 
     auto* connect = new Panel(content);
-    connect->column()->addWidget(makeLabel(QStringLiteral("Connect to a company"), 19, scheme.onSurface, connect,
-                                           QFont::DemiBold));
-    connect->column()->addWidget(makeLabel(
-        QStringLiteral("Your company's administrator gives you its sign-in address and company ID."), 14,
-        scheme.onSurfaceVariant, connect));
+    connect->column()->addWidget(
+        makeWrappingLabel(QStringLiteral("Connect to a company"), panelTitleStyle, scheme.onSurface, connect));
+    connect->column()->addWidget(makeWrappingLabel(
+        QStringLiteral("Your company's administrator gives you its sign-in address and company ID."),
+        panelTextStyle, scheme.onSurfaceVariant, connect));
     address_ = makeField(QStringLiteral("Company sign-in address"), QStringLiteral("https://erp.example.com/api/v1/"),
                          QStringLiteral("companyAddressField"), connect);
     address_->setLeadingIcon(Icon::link);
@@ -156,7 +153,7 @@ StartScreen::StartScreen(RememberedCompanies store, QWidget* parent)
     QObject::connect(companyId_, &TextField::submitted, companyName_, [this] { companyName_->setFocus(); });
     QObject::connect(companyName_, &TextField::submitted, this, &StartScreen::continueWithTypedCompany);
 
-    notice_ = makeLabel(QString(), 13, scheme.error, connect);
+    notice_ = makeWrappingLabel(QString(), TextStyles::body, scheme.error, connect);
     notice_->setObjectName(QStringLiteral("startNotice"));
     notice_->hide();
     connect->column()->addWidget(notice_);
@@ -201,7 +198,7 @@ void StartScreen::continueWithTypedCompany()
 void StartScreen::open(const std::optional<CompanyConnection>& connection)
 {
     if (Navigator* nav = navigator())
-        nav->replace(Routes::loginScreen(connection));
+        nav->replace(nav->routes().loginScreen(connection));
 }
 
 void StartScreen::rebuild()

@@ -5,19 +5,16 @@
 #include "core/text/trim.h"
 #include "features/update/models/signed_update_manifest_envelope.h"
 #include "features/update/policies/update_security_policy.h"
-#include "features/update/services/manifest_signature_verification_exception.h"
+#include "features/update/models/manifest_signature_verification_exception.h"
 
 #include <QUrl>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
 
 namespace corvane {
 namespace {
-
-using namespace std::chrono_literals;
 
 [[noreturn]] void refuse(const std::string& message)
 {
@@ -74,10 +71,10 @@ UpdateCheckResult UpdateCheckResult::updateAvailable(UpdateManifest manifest, bo
     return {UpdateCheckOutcome::updateAvailable, std::move(manifest), mandatory, std::move(token)};
 }
 
-std::unique_ptr<HttpTextClient> buildUpdateClient()
+std::unique_ptr<HttpTextClient> buildUpdateClient(PhaseTimeouts timeouts)
 {
     return std::make_unique<HttpTextClient>(HttpTextClientOptions{
-        .timeouts = {.connect = 8s, .send = 8s, .receive = 8s},
+        .timeouts = timeouts,
         .headers = {{"Accept", "application/json"},
                     {"Cache-Control", "no-cache"},
                     {"Pragma", "no-cache"},

@@ -9,6 +9,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,10 +65,17 @@ public:
 
 using PackageInfoProvider = std::function<PackageInfo()>;
 
-// The HTTP client of the update feed: 8-second phases, no redirects, every status from 200 to
-// 599 handed to the service, JSON asked for without caches, bodies read as text up to
-// UpdateService::maxResponseBytes.
-[[nodiscard]] std::unique_ptr<HttpTextClient> buildUpdateClient();
+// How long each phase of a request for the update feed may take.
+inline constexpr PhaseTimeouts updateFeedTimeouts{
+    .connect = std::chrono::seconds(8),
+    .send = std::chrono::seconds(8),
+    .receive = std::chrono::seconds(8),
+};
+
+// The HTTP client of the update feed: phases limited by `timeouts` (tests shorten them), no
+// redirects, every status from 200 to 599 handed to the service, JSON asked for without caches,
+// bodies read as text up to UpdateService::maxResponseBytes.
+[[nodiscard]] std::unique_ptr<HttpTextClient> buildUpdateClient(PhaseTimeouts timeouts = updateFeedTimeouts);
 
 // Answers whether a newer, properly signed release exists for this installation. It fetches the
 // signed manifest from the update server, verifies it against the trusted keys and the feed's

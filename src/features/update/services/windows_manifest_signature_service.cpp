@@ -1,7 +1,7 @@
 #include "features/update/services/windows_manifest_signature_service.h"
 
-#include "features/update/services/manifest_signature_verification_exception.h"
-#include "features/update/services/rsa_pss_signature.h"
+#include "features/update/models/manifest_signature_verification_exception.h"
+#include "features/update/models/rsa_pss_signature.h"
 
 #include <string>
 

@@ -8,6 +8,7 @@ namespace corvane {
 
 // The production manifest signature verifier. The update feed serves Windows only, so only there
 // does it check signatures; elsewhere it refuses at once and no update check gets past it.
+// On Linux every check ends in `unavailableMessage`.
 class WindowsManifestSignatureService final : public ManifestSignatureVerifier {
 public:
     static constexpr std::string_view unavailableMessage =

@@ -1,0 +1,32 @@
+#include "app/app_routes.h"
+
+#include "app/web_view_module.h"
+#include "features/auth/presentation/login_screen.h"
+#include "features/company/data/api_client.h"
+#include "features/dashboard/presentation/dashboard_screen.h"
+#include "features/start/data/remembered_companies.h"
+#include "features/start/presentation/start_screen.h"
+
+namespace corvane {
+
+Screen* AppRoutes::startScreen()
+{
+    return new StartScreen(RememberedCompanies(RememberedCompanies::defaultFilePath()));
+}
+
+Screen* AppRoutes::loginScreen(const std::optional<CompanyConnection>& connection)
+{
+    return new LoginScreen(connection);
+}
+
+Screen* AppRoutes::erpScreen(const Uri& handoffUri, const QString& companyName, const CompanyConnection& connection)
+{
+    return WebViewModule::createErpScreen(handoffUri, companyName, connection);
+}
+
+Screen* AppRoutes::dashboardScreen(std::unique_ptr<ApiClient> apiClient, const AuthUser& user)
+{
+    return new DashboardScreen(std::move(apiClient), user);
+}
+
+} // namespace corvane

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QColor>
+#include <QtGlobal>
+
+namespace corvane {
+
+// `color` with its alpha multiplied by `opacity`.
+[[nodiscard]] inline QColor withOpacity(QColor color, qreal opacity)
+{
+    color.setAlphaF(qBound(0.0, color.alphaF() * opacity, 1.0));
+    return color;
+}
+
+// The named colours of the application. Paint code reads them from here (or from the colour
+// scheme built on them in corvane_theme.h), never from literals.
+namespace Theme {
+
+// A colour written as 0xAARRGGBB.
+[[nodiscard]] constexpr QColor argb(quint32 value)
+{
+    return QColor(static_cast<int>((value >> 16) & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                  static_cast<int>(value & 0xFF), static_cast<int>(value >> 24));
+}
+
+// The brand's metal, from its shadow to its highlight.
+inline constexpr QColor gold = argb(0xFFD6B35A);
+inline constexpr QColor lightGold = argb(0xFFF1D98A);
+inline constexpr QColor deepGold = argb(0xFF9C7A32);
+inline constexpr QColor paleGold = argb(0xFFFFF1C7);
+
+// Ink on the dark pages, strongest first.
+inline constexpr QColor nearWhite = argb(0xFFF5F2EA);
+inline constexpr QColor coolGrey = argb(0xFFA3AFBF);
+inline constexpr QColor mutedGrey = argb(0xFF6E7B8E);
+
+inline constexpr QColor steelBlue = argb(0xFF4A7BB0);
+inline constexpr QColor shadow = argb(0xFF000000);
+inline constexpr QColor error = argb(0xFFE06C75);
+inline constexpr QColor errorText = argb(0xFFF4C7CB);
+
+// The darkest navy: the sign-in page and the title bar above every page.
+inline constexpr QColor loginPage = argb(0xFF02070D);
+inline constexpr QColor divider = argb(0xFF26364C);
+
+// Frosted glass, from its top-left corner to its bottom-right one.
+inline constexpr QColor glassTop = argb(0xB8101C2F);
+inline constexpr QColor glassBottom = argb(0xD6050B15);
+
+inline constexpr QColor fieldFill = argb(0xB30A1525);
+inline constexpr QColor fieldDisabledFill = argb(0x73081220);
+inline constexpr QColor fieldBorder = divider;
+
+// Ink on gold, and a button with nothing to do.
+inline constexpr QColor buttonText = argb(0xFF1A1405);
+inline constexpr QColor buttonDisabledFill = argb(0xFF2B3442);
+inline constexpr QColor buttonDisabledText = argb(0xFF8A94A3);
+
+// Small rounded boxes holding a symbol or a company's identity.
+inline constexpr QColor tileFill = argb(0xCC0A1424);
+inline constexpr QColor badgeFill = argb(0xB30A1424);
+
+// Darkening over a background picture: strongest, middle, lightest.
+inline constexpr QColor veilDeep = argb(0xEB02070D);
+inline constexpr QColor veilMid = argb(0x8C02070D);
+inline constexpr QColor veilLight = argb(0x2E02070D);
+
+// Gold strokes and washes, by how strongly they show.
+inline const QColor rule = withOpacity(gold, 0.34);
+inline const QColor glassBorder = withOpacity(gold, 0.42);
+inline const QColor tileBorder = withOpacity(gold, 0.30);
+inline const QColor badgeBorder = withOpacity(gold, 0.28);
+// Selected text, and a scroll bar's handle.
+inline const QColor goldHighlight = withOpacity(gold, 0.45);
+inline const QColor fieldDisabledBorder = withOpacity(divider, 0.55);
+
+} // namespace Theme
+} // namespace corvane

@@ -1,0 +1,20 @@
+#include "core/ui/labels.h"
+
+namespace corvane {
+
+void styleLabel(QLabel* label, const QFont& font, const QColor& color)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    setLabelColor(label, color);
+}
+
+void setLabelColor(QLabel* label, const QColor& color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+} // namespace corvane

@@ -1,0 +1,184 @@
+#include "features/company/data/api_client.h"
+
+#include "core/config/api_config.h"
+#include "core/format_exception.h"
+#include "core/network/http_transport.h"
+#include "core/network/reply_watch.h"
+#include "core/network/response_body.h"
+#include "core/text/trim.h"
+#include "core/uri/uri.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace corvane {
+namespace {
+
+constexpr QByteArrayView jsonMediaType = "application/json";
+
+[[noreturn]] void fail(HttpFailureKind kind, std::string_view message)
+{
+    throw HttpFailure(kind, std::string(message));
+}
+
+bool isAbsolute(const std::string& path)
+{
+    try {
+        return !Uri::parse(path).scheme().empty();
+    } catch (const FormatException&) {
+        return false;
+    }
+}
+
+// The address that goes on the wire. Both the address as asked and the one sent must pass the
+// policy; the sent one has its dot segments resolved, so "../" cannot leave the API path.
+std::optional<QUrl> allowedUrl(const CompanyConnectionPolicy& policy, const std::string& text)
+{
+    if (!policy.allowsApi(text))
+        return std::nullopt;
+    const QUrl url =
+        QUrl::fromEncoded(QByteArray::fromStdString(text), QUrl::StrictMode).adjusted(QUrl::NormalizePathSegments);
+    if (!url.isValid() || !policy.allowsApi(url.toEncoded().toStdString()))
+        return std::nullopt;
+    return url;
+}
+
+// Header values travel inside the request head: a line break in a token from a server would
+// start a header of its own.
+bool isSafeHeaderValue(std::string_view value)
+{
+    return std::none_of(value.begin(), value.end(), [](unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; });
+}
+
+// Exactly one "x-k7-company-id" (name in any letter case) equal to the company id. Qt joins
+// repeated headers into one value with ", ", which then no longer equals the id.
+bool confirmsCompany(const QNetworkReply& reply, const std::string& companyId)
+{
+    const auto headers = reply.rawHeaderPairs();
+    QList<QByteArray> values;
+    for (const auto& [name, value] : headers)
+        if (name.compare(ApiClient::companyHeader, Qt::CaseInsensitive) == 0)
+            values << value;
+    return values.size() == 1 && values.front() == QByteArray::fromStdString(companyId);
+}
+
+std::optional<nlohmann::json> readReply(QNetworkReply& reply, const ReplyWatch& watch,
+                                        const std::optional<std::string>& companyId)
+{
+    HttpTransport::throwIfInterrupted(reply, watch);
+
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
+        throw HttpTransport::badResponse(status.toInt(),
+                                         decodeResponseBody(reply.rawHeader("Content-Type"), reply.readAll()));
+    if (reply.error() != QNetworkReply::NoError)
+        HttpTransport::throwTransportFailure(reply, watch);
+    if (companyId && !confirmsCompany(reply, *companyId))
+        fail(HttpFailureKind::other, ApiClient::unconfirmedCompanyMessage);
+
+    auto body = decodeResponseBody(reply.rawHeader("Content-Type"), reply.readAll());
+    // The JSON literal null carries no data, just as an empty body does.
+    if (body && body->is_null())
+        return std::nullopt;
+    if (body && !body->is_object())
+        fail(HttpFailureKind::other, "The server's answer is not a JSON object.");
+    return body;
+}
+
+} // namespace
+
+ApiClient::ApiClient(std::optional<std::string> baseUrl, std::optional<std::string> companyId,
+                     ApiClientTimeouts timeouts)
+    : baseUrl_(ApiConfig::normalizeBaseUrl(baseUrl ? *baseUrl : ApiConfig::defaultBaseUrl())),
+      manager_(HttpTransport::createAccessManager()),
+      policy_(baseUrl ? *baseUrl : ApiConfig::defaultBaseUrl()),
+      companyId_(std::move(companyId)),
+      timeouts_(timeouts)
+{
+}
+
+ApiClient::~ApiClient()
+{
+    close();
+}
+
+void ApiClient::setAccessToken(std::string_view token)
+{
+    const std::string_view trimmed = trim(token);
+    if (trimmed.empty())
+        accessToken_.reset();
+    else
+        accessToken_ = std::string(trimmed);
+}
+
+void ApiClient::clearAccessToken()
+{
+    accessToken_.reset();
+}
+
+void ApiClient::close()
+{
+    closed_ = true;
+    HttpTransport::abortAll(*manager_);
+}
+
+QCoro::Task<std::optional<nlohmann::json>> ApiClient::get(std::string path)
+{
+    return send("GET", std::move(path), std::nullopt);
+}
+
+QCoro::Task<std::optional<nlohmann::json>> ApiClient::post(std::string path, std::optional<nlohmann::json> body)
+{
+    return send("POST", std::move(path), std::move(body));
+}
+
+QCoro::Task<std::optional<nlohmann::json>> ApiClient::send(QByteArray method, std::string path,
+                                                           std::optional<nlohmann::json> body)
+{
+    if (closed_)
+        fail(HttpFailureKind::cancellation, HttpTransport::cancelledMessage);
+    const std::optional<QUrl> url = allowedUrl(policy_, isAbsolute(path) ? path : baseUrl_ + path);
+    if (!url)
+        fail(HttpFailureKind::other, outsideServerMessage);
+
+    if (!isSafeHeaderValue(companyId_.value_or("")) || !isSafeHeaderValue(accessToken_.value_or("")))
+        fail(HttpFailureKind::other, "A request header holds characters that HTTP does not allow.");
+
+    QNetworkRequest request = HttpTransport::createRequest(*url);
+    request.setRawHeader("Accept", jsonMediaType.toByteArray());
+    request.setRawHeader("Content-Type", jsonMediaType.toByteArray());
+    if (companyId_)
+        request.setRawHeader(companyHeader.data(), QByteArray::fromStdString(*companyId_));
+    if (accessToken_)
+        request.setRawHeader("Authorization", "Bearer " + QByteArray::fromStdString(*accessToken_));
+
+    const QByteArray payload = body ? QByteArray::fromStdString(body->dump()) : QByteArray();
+    QNetworkReply* reply = nullptr;
+    if (method == "GET") {
+        reply = manager_->get(request);
+    } else if (payload.isEmpty()) {
+        // Qt never reports an empty upload as sent, which would keep the phase watch in sending:
+        // a POST without a body goes without an upload, its zero length stated by hand.
+        request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
+        reply = manager_->post(request, static_cast<QIODevice*>(nullptr));
+    } else {
+        reply = manager_->post(request, payload);
+    }
+    const HttpTransport::ReplyCleanup cleanup{reply};
+    const auto* watch =
+        new ReplyWatch(reply, payload.size(), PhaseTimeouts{timeouts_.connect, timeouts_.send, timeouts_.receive});
+    const std::optional<std::string> companyId = companyId_;
+
+    // From here on only locals: the client may be closed or gone when the reply finishes.
+    co_await reply;
+    if (!cleanup.reply)
+        fail(HttpFailureKind::cancellation, HttpTransport::cancelledMessage);
+    co_return readReply(*cleanup.reply, *watch, companyId);
+}
+
+} // namespace corvane

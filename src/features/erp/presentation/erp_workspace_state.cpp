@@ -1,0 +1,139 @@
+#include "features/erp/presentation/erp_workspace_state.h"
+
+#include "core/format_exception.h"
+
+namespace corvane {
+namespace {
+
+// The hand-off must be this company's one-time sign-in address, for a company named in UUID form.
+void requireHandoff(const CompanyConnectionPolicy& policy, const Uri& handoffUri, const CompanyConnection& connection)
+{
+    if (!policy.allowsHandoff(handoffUri) || !isCompanyIdText(connection.companyId))
+        throw FormatException("Invalid company handoff");
+}
+
+} // namespace
+
+ErpWorkspaceState::ErpWorkspaceState(Uri handoffUri, CompanyConnection connection, Screen* host, QObject* parent)
+    : QObject(parent), handoffUri_(std::move(handoffUri)), connection_(std::move(connection)), hostShown_(host)
+{
+}
+
+bool ErpWorkspaceState::start()
+{
+    try {
+        policy_.emplace(connection_.apiBaseUrl);
+        requireHandoff(*policy_, handoffUri_, connection_);
+        return true;
+    } catch (const FormatException&) {
+        isLoading_ = false;
+        errorMessage_ = QString::fromLatin1(handoffRefused);
+        emit changed();
+        return false;
+    }
+}
+
+bool ErpWorkspaceState::isActive() const
+{
+    return hostShown_ && !isLeaving_;
+}
+
+bool ErpWorkspaceState::allowed(const QUrl& url) const
+{
+    if (!policy_ || url.isEmpty() || !url.isValid())
+        return false;
+    return policy_->allowsNavigation(url.toString(QUrl::FullyEncoded).toStdString());
+}
+
+void ErpWorkspaceState::blocked()
+{
+    if (!isActive())
+        return;
+    isLoading_ = false;
+    errorMessage_ = QString::fromLatin1(navigationBlocked);
+    emit changed();
+}
+
+void ErpWorkspaceState::controllerCreated()
+{
+    hasController_ = true;
+    emit changed();
+}
+
+void ErpWorkspaceState::loadStarted(const QUrl& url)
+{
+    if (!isActive())
+        return;
+    if (!allowed(url)) {
+        // The load goes on under the cover; it is not stopped here.
+        blocked();
+        return;
+    }
+    isLoading_ = true;
+    emit changed();
+}
+
+void ErpWorkspaceState::loadStopped(bool canGoBack, bool canGoForward)
+{
+    if (!isActive())
+        return;
+    isLoading_ = false;
+    canGoBack_ = canGoBack;
+    canGoForward_ = canGoForward;
+    emit changed();
+}
+
+void ErpWorkspaceState::mainFrameLoadFailed()
+{
+    if (!isActive())
+        return;
+    isLoading_ = false;
+    fail(loadFailedSecurely);
+}
+
+bool ErpWorkspaceState::navigationAllowed(const QUrl& url, bool isMainFrame)
+{
+    if (!isLeaving_ && allowed(url))
+        return true;
+    // A refused sub-frame is cancelled without a word.
+    if (isMainFrame)
+        blocked();
+    return false;
+}
+
+bool ErpWorkspaceState::newWindowAllowed(const QUrl& url)
+{
+    if (!isLeaving_ && allowed(url))
+        return true;
+    blocked();
+    return false;
+}
+
+void ErpWorkspaceState::navigationFailed()
+{
+    if (isActive())
+        fail(loadFailed);
+}
+
+bool ErpWorkspaceState::beginLeaving()
+{
+    if (isLeaving_)
+        return false;
+    isLeaving_ = true;
+    emit changed();
+    return true;
+}
+
+void ErpWorkspaceState::controllerRemoved()
+{
+    hasController_ = false;
+    emit changed();
+}
+
+void ErpWorkspaceState::fail(const char* message)
+{
+    errorMessage_ = QString::fromLatin1(message);
+    emit changed();
+}
+
+} // namespace corvane

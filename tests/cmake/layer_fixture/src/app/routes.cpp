@@ -1,0 +1,2 @@
+#include "features/start/presentation/screen.h"
+#include "runner/window.h"

@@ -1,0 +1,2 @@
+#include "core/network/transport.h"
+#include "core/ui/widget.h"

@@ -1,0 +1,3 @@
+#include "core/uri/uri.h"
+#include "features/start/models/company_form.h"
+#include <QWidget>

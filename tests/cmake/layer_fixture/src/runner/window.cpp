@@ -1,0 +1,3 @@
+#include "core/platform/plugin_channel.h"
+#include "core/ui/widget.h"
+#include "app/routes.h"

@@ -1,0 +1,62 @@
+#include "support/company_api_fixture.h"
+
+#include "support/test_certificate_authority.h"
+
+#include <QTcpServer>
+
+#include <chrono>
+#include <utility>
+
+namespace corvane::test {
+namespace {
+
+// A proxy address where nothing listens any more.
+QByteArray closedPortUrl()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const auto port = probe.serverPort();
+    probe.close();
+    return "http://127.0.0.1:" + QByteArray::number(port);
+}
+
+} // namespace
+
+CompanyApiFixture::CompanyApiFixture(Fault fault)
+{
+    trustTestCertificateAuthority();
+    if (fault == Fault::untrustedCertificate)
+        server.serveHost("erp.acme.test", untrustedIdentity("erp.acme.test"));
+    else
+        server.serveHost("erp.acme.test");
+    proxy = std::make_unique<ProxyEnvironment>(fault == Fault::unreachableServer ? closedPortUrl()
+                                                                                  : server.proxyUrl());
+
+    ApiClientTimeouts timeouts;
+    if (fault == Fault::stalledAnswer || fault == Fault::closedDuringRequest)
+        server.enqueue(stalled(confirmedJson("{}")));
+    // The answer never comes, so any wait ends as a time-out: a short one only saves time.
+    if (fault == Fault::stalledAnswer)
+        timeouts.receive = std::chrono::milliseconds(10);
+    client = std::make_unique<ApiClient>(baseUrl, companyId.toStdString(), timeouts);
+    if (fault == Fault::closedDuringRequest)
+        QObject::connect(&server, &FakeCompanyServer::requestReceived, &server, [this] { client->close(); });
+}
+
+FakeResponse CompanyApiFixture::confirmed(FakeResponse response)
+{
+    return std::move(response.header("x-k7-company-id", companyId));
+}
+
+FakeResponse confirmedJson(QByteArray body, int status)
+{
+    return CompanyApiFixture::confirmed(FakeResponse::json(status, std::move(body)));
+}
+
+FakeResponse stalled(FakeResponse response)
+{
+    response.delayBeforeHeaders = std::chrono::minutes(1);
+    return response;
+}
+
+} // namespace corvane::test

@@ -1,0 +1,30 @@
+#include "support/repository_failure_table.h"
+
+namespace corvane::test {
+
+using Fault = CompanyApiFixture::Fault;
+
+void addFailureColumns()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<FakeResponse>("response");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<std::optional<int>>("status");
+}
+
+void addAnswerRow(const char* name, const FakeResponse& answer, const QString& message, std::optional<int> status)
+{
+    QTest::newRow(name) << Fault::none << answer << message << status;
+}
+
+void addTransportRows(const TransportFailureMessages& messages)
+{
+    const std::optional<int> noStatus;
+    QTest::newRow("stalled answer") << Fault::stalledAnswer << FakeResponse() << messages.timedOut << noStatus;
+    QTest::newRow("unreachable") << Fault::unreachableServer << FakeResponse() << messages.unreachable << noStatus;
+    QTest::newRow("untrusted certificate") << Fault::untrustedCertificate << FakeResponse() << messages.untrusted
+                                           << noStatus;
+    QTest::newRow("client closed") << Fault::closedDuringRequest << FakeResponse() << messages.closed << noStatus;
+}
+
+} // namespace corvane::test

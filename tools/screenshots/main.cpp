@@ -1,0 +1,45 @@
+// Pictures of every screen of CORVANE ONE against the fake company server, for comparing the
+// look of two builds pixel by pixel:  corvane_screenshots <folder>
+#include "screen_shooter.h"
+#include "throwaway_home.h"
+
+#include "support/test_certificate_authority.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: corvane_screenshots <output folder>\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    // Before the application object: the engine reads its home once, when it starts.
+    corvane::screenshots::ThrowawayHome home;
+    if (!home.isValid()) {
+        std::fprintf(stderr, "corvane_screenshots: cannot make a temporary home folder\n");
+        return 1;
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    // Where the application keeps its companies, as its platform registration names it.
+    QCoreApplication::setOrganizationName(QStringLiteral("corvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("corvane-one"));
+    try {
+        if (!QDir().mkpath(folder))
+            throw std::runtime_error("cannot make the folder " + folder.toStdString());
+        home.trustInWebEngine(corvane::test::testCertificateAuthority().pemPath());
+        corvane::screenshots::ScreenShooter shooter{QDir(folder)};
+        shooter.shootEveryScreen();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "corvane_screenshots: %s\n", error.what());
+        return 1;
+    }
+    std::printf("Pictures written to %s\n", qPrintable(QDir(folder).absolutePath()));
+    return 0;
+}

@@ -1,0 +1,200 @@
+#include "screen_shooter.h"
+
+#include "app/corvane_one_app.h"
+#include "core/ui/navigator.h"
+#include "core/uri/uri.h"
+#include "features/auth/presentation/login_screen.h"
+#include "features/auth/presentation/login_state.h"
+#include "features/erp/presentation/embedded_erp_screen.h"
+#include "features/erp/presentation/erp_cover.h"
+#include "features/erp/presentation/macos_erp_screen.h"
+#include "features/erp/presentation/private_web_view.h"
+#include "features/start/data/remembered_companies.h"
+#include "support/test_certificate_authority.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTest>
+#include <QWebEngineView>
+
+#include <stdexcept>
+#include <string>
+
+namespace corvane::screenshots {
+namespace {
+
+constexpr QSize desktopSize{1280, 800};
+// Narrower than the regular sign-in layout allows, wider than its mobile one.
+constexpr QSize compactSize{960, 680};
+constexpr QSize phoneSize{390, 844};
+// How long a state may take before the run gives up on it: far above what any takes.
+constexpr int stateTimeLimitMs = 60000;
+
+const CompanyConnection acme{.apiBaseUrl = "https://erp.acme.test/api/v1/",
+                             .launchMode = CompanyLaunchMode::webErp,
+                             .companyId = "6f1c2d3e-4a5b-4c6d-8e9f-0a1b2c3d4e5f",
+                             .companyName = "Acme Trading"};
+const CompanyConnection northwind{.apiBaseUrl = "https://erp.northwind.test/api/v1/",
+                                  .launchMode = CompanyLaunchMode::webErp,
+                                  .companyId = "0b7e5a94-2c61-4f0d-9a3e-7d48c1f2b6a0",
+                                  .companyName = "Northwind Logistics"};
+
+const QByteArray bootstrapPath = "/api/v1/company/bootstrap/";
+const QByteArray handoffPath = "/corvane-one/sso/";
+const std::string handoffUri = "https://erp.acme.test/corvane-one/sso/#ticket=AbCdEfGhIjKlMnOpQrStUvWxYz0123456789_-AbCdE";
+
+// The page colours the workspace waits for: seen in the view, the page has been drawn.
+const QColor pageHeaderColour(0x1f, 0x3a, 0x5f);
+const QColor pageBackgroundColour(0xf3, 0xf5, 0xf8);
+
+const QByteArray workspacePage = R"(<!doctype html>
+<html><head><meta charset="utf-8"><title>Acme Trading ERP</title>
+<style>
+  body { margin: 0; background: #f3f5f8; font-family: sans-serif; color: #1c2430; }
+  header { background: #1f3a5f; color: #ffffff; padding: 18px 28px; font-size: 22px; }
+  main { padding: 24px 28px; }
+  h1 { font-size: 20px; margin: 0 0 16px; }
+  table { border-collapse: collapse; width: 640px; background: #ffffff; }
+  th, td { text-align: left; padding: 10px 14px; border-bottom: 1px solid #dde3ea; }
+  th { background: #e8edf3; }
+</style></head>
+<body>
+  <header>Acme Trading ERP</header>
+  <main>
+    <h1>Sales orders</h1>
+    <table>
+      <tr><th>Order</th><th>Customer</th><th>Total</th></tr>
+      <tr><td>SO-1042</td><td>Kabul Textiles</td><td>AFN 128,400</td></tr>
+      <tr><td>SO-1043</td><td>Herat Dried Fruit</td><td>AFN 56,900</td></tr>
+      <tr><td>SO-1044</td><td>Balkh Carpets</td><td>AFN 312,050</td></tr>
+    </table>
+  </main>
+</body></html>
+)";
+
+// The company check's answer from the registered company's server, with its confirmation header.
+test::FakeResponse bootstrapAnswer(bool configured)
+{
+    QByteArray body = configured ? R"({"api_version": "1", "configured": true,
+                                       "company": {"id": 3, "name": "Acme Trading", "currency": "AFN"}})"
+                                 : R"({"api_version": "1", "configured": false, "company": null})";
+    return std::move(test::FakeResponse::json(200, std::move(body))
+                         .header("x-k7-company-id", QByteArray::fromStdString(acme.companyId)));
+}
+
+template <typename Condition>
+void waitFor(const std::string& state, Condition condition)
+{
+    if (!QTest::qWaitFor(condition, stateTimeLimitMs))
+        throw std::runtime_error(state + " never came");
+}
+
+// Sizes the root, then lets it lay out and paint at that size.
+void resizeRoot(CorvaneOneApp& root, QSize size)
+{
+    root.resize(size);
+    QCoreApplication::processEvents();
+    if (root.size() != size)
+        throw std::runtime_error(QStringLiteral("the root cannot take the size %1x%2")
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .toStdString());
+}
+
+bool shows(const QImage& image, QPoint point, const QColor& colour)
+{
+    return image.valid(point) && image.pixelColor(point) == colour;
+}
+
+// Whether the view shows the workspace page: its header at the top left, its background at
+// the bottom right. Until the engine has drawn the page the view is blank.
+bool showsWorkspacePage(QWidget& view)
+{
+    const QImage image = view.grab().toImage();
+    return shows(image, {4, 4}, pageHeaderColour)
+        && shows(image, {image.width() - 5, image.height() - 5}, pageBackgroundColour);
+}
+
+} // namespace
+
+ScreenShooter::ScreenShooter(QDir folder) : folder_(std::move(folder)), proxy_(server_.proxyUrl())
+{
+    test::trustTestCertificateAuthority();
+    server_.serveHost(QString::fromLatin1("erp.acme.test"));
+    server_.route("GET", handoffPath, test::FakeResponse::html(200, workspacePage));
+}
+
+void ScreenShooter::shootEveryScreen()
+{
+    // A caret that blinks or a pointer that hovers would differ from run to run.
+    QApplication::setCursorFlashTime(0);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        QCursor::setPos(screen->geometry().bottomRight());
+
+    // The start screen reads the list when it is made, so the list comes first.
+    RememberedCompanies remembered(RememberedCompanies::defaultFilePath());
+    if (!remembered.remember(northwind) || !remembered.remember(acme))
+        throw std::runtime_error("start: the remembered companies could not be written");
+
+    CorvaneOneApp root;
+    root.setGeometry(QRect(QPoint(0, 0), desktopSize));
+    root.show();
+    if (!QTest::qWaitForWindowExposed(&root))
+        throw std::runtime_error("start: the window was never shown");
+    save(root, QStringLiteral("start"));
+
+    openLogin(root, CompanyCheck::verified);
+    save(root, QStringLiteral("login_verified"));
+    openLogin(root, CompanyCheck::failed);
+    save(root, QStringLiteral("login_failed"));
+
+    resizeRoot(root, compactSize);
+    openLogin(root, CompanyCheck::verified);
+    save(root, QStringLiteral("login_compact"));
+
+    // Smaller than any desktop window may be: the screen alone, as a phone shows it.
+    resizeRoot(root, phoneSize);
+    save(*openLogin(root, CompanyCheck::verified), QStringLiteral("login_mobile"));
+
+    resizeRoot(root, desktopSize);
+    shootWorkspace(root);
+}
+
+LoginScreen* ScreenShooter::openLogin(CorvaneOneApp& root, CompanyCheck check)
+{
+    server_.route("GET", bootstrapPath, bootstrapAnswer(check == CompanyCheck::verified));
+    auto* screen = new LoginScreen(acme);
+    // As the start screen opens it.
+    root.navigator()->replace(screen);
+    const LoginState& state = *screen->state();
+    if (check == CompanyCheck::verified)
+        waitFor("login: the verified company", [&] { return state.company().has_value(); });
+    else
+        waitFor("login: the failed company check", [&] { return state.companyError().has_value(); });
+    // The relayout for the new state is posted; a grab does not run it.
+    QCoreApplication::processEvents();
+    return screen;
+}
+
+void ScreenShooter::shootWorkspace(CorvaneOneApp& root)
+{
+    auto* screen = new EmbeddedErpScreen(Uri::parse(handoffUri), QString::fromStdString(acme.companyName), acme);
+    root.navigator()->replace(screen);
+    const MacOSErpScreen& workspace = *screen->workspace();
+    waitFor("workspace: the loaded page", [&] {
+        return workspace.webView() && !workspace.progressBar()->isVisible() && !workspace.cover()->isVisible()
+            && showsWorkspacePage(*workspace.webView()->view());
+    });
+    save(root, QStringLiteral("workspace"));
+}
+
+void ScreenShooter::save(QWidget& widget, const QString& name) const
+{
+    const QString path = folder_.filePath(name + QStringLiteral(".png"));
+    if (!widget.grab().save(path))
+        throw std::runtime_error(QStringLiteral("%1: cannot write %2").arg(name, path).toStdString());
+}
+
+} // namespace corvane::screenshots

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "support/fake_company_server.h"
+#include "support/proxy_environment.h"
+
+#include <QDir>
+
+class QWidget;
+
+namespace corvane {
+
+class CorvaneOneApp;
+class LoginScreen;
+
+namespace screenshots {
+
+// Takes a picture of every screen of the application, each in a state reached on the fake
+// company server (TLS on loopback, reached through the proxy setting as a company network
+// would be). Waits for states, never for times, so that two runs of one tree give the same
+// pixels; only spinners may differ.
+class ScreenShooter {
+public:
+    // Pictures go to `folder` as <name>.png. Needs the application object and a home whose
+    // web engine trusts the run's test authority.
+    explicit ScreenShooter(QDir folder);
+    ScreenShooter(const ScreenShooter&) = delete;
+    ScreenShooter& operator=(const ScreenShooter&) = delete;
+
+    // Throws std::runtime_error naming the picture and the state that never came.
+    void shootEveryScreen();
+
+private:
+    enum class CompanyCheck { verified, failed };
+
+    // A fresh sign-in for the remembered company, once its check has ended as asked; for a
+    // picture of the screen alone.
+    LoginScreen* openLogin(CorvaneOneApp& root, CompanyCheck check);
+    void shootWorkspace(CorvaneOneApp& root);
+
+    void save(QWidget& widget, const QString& name) const;
+
+    QDir folder_;
+    test::FakeCompanyServer server_;
+    test::ProxyEnvironment proxy_;
+};
+
+} // namespace screenshots
+} // namespace corvane
