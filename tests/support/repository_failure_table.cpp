@@ -17,6 +17,17 @@ void addAnswerRow(const char* name, const FakeResponse& answer, const QString& m
     QTest::newRow(name) << Fault::none << answer << message << status;
 }
 
+void addStatusRows(const StatusFailureMessages& messages)
+{
+    addAnswerRow("401", FakeResponse::json(401, R"({"detail": "Token expired."})"), messages.expired);
+    addAnswerRow("403", FakeResponse::json(403, "{}"), messages.denied);
+    addAnswerRow("404", FakeResponse::json(404, "{}"), messages.unavailable);
+    addAnswerRow("429", FakeResponse::json(429, "{}"), messages.unavailable);
+    addAnswerRow("500 page", FakeResponse::html(500, "<html><body>Server Error</body></html>"), messages.unavailable);
+    addAnswerRow("302 is not followed",
+                 FakeResponse::html(302, "").header("Location", "https://erp.acme.test/login/"), messages.unavailable);
+}
+
 void addTransportRows(const TransportFailureMessages& messages)
 {
     const std::optional<int> noStatus;

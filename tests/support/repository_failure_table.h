@@ -29,6 +29,16 @@ void addFailureColumns();
 void addAnswerRow(const char* name, const FakeResponse& answer, const QString& message,
                   std::optional<int> status = std::nullopt);
 
+// The sentences a signed-in service reports for the statuses it does not read any further.
+struct StatusFailureMessages {
+    QString expired;     // 401: the session is over
+    QString denied;      // 403
+    QString unavailable; // anything else: 404, 429, a server error page, a redirect
+};
+
+// Rows for 401, 403, 404, 429, a 500 page and a redirect that is not followed, none with a status.
+void addStatusRows(const StatusFailureMessages& messages);
+
 // The four rows of faults below HTTP, none with a status.
 void addTransportRows(const TransportFailureMessages& messages);
 

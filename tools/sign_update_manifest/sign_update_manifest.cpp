@@ -6,11 +6,11 @@
 //   sign_update_manifest --key <private-key.pem> [--key-id <id>] <manifest.json> <envelope.json>
 
 #include "core/format_exception.h"
+#include "features/update/models/manifest_signature_verification_exception.h"
+#include "features/update/models/rsa_pss_signature.h"
 #include "features/update/models/signed_update_manifest_envelope.h"
 #include "features/update/models/update_manifest.h"
 #include "features/update/policies/manifest_trust_policy.h"
-#include "features/update/models/manifest_signature_verification_exception.h"
-#include "features/update/models/rsa_pss_signature.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/bn.h>

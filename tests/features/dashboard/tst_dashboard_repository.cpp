@@ -48,14 +48,9 @@ private slots:
     {
         corvane::test::addFailureColumns();
         const char* unavailable = "Unable to load dashboard information.";
-        addAnswerRow("401", FakeResponse::json(401, R"({"detail": "Token expired."})"),
-                     "Your secure session has expired. Please sign in again.");
-        addAnswerRow("403", FakeResponse::json(403, "{}"), "You do not have permission to view this dashboard.");
-        addAnswerRow("404", FakeResponse::json(404, "{}"), unavailable);
-        addAnswerRow("429", FakeResponse::json(429, "{}"), unavailable);
-        addAnswerRow("500 page", FakeResponse::html(500, "<html><body>Server Error</body></html>"), unavailable);
-        addAnswerRow("302 is not followed",
-                     FakeResponse::html(302, "").header("Location", "https://erp.acme.test/login/"), unavailable);
+        corvane::test::addStatusRows({.expired = "Your secure session has expired. Please sign in again.",
+                                      .denied = "You do not have permission to view this dashboard.",
+                                      .unavailable = unavailable});
         addAnswerRow("array", confirmedJson(R"([{"sales": 1}])"), unavailable);
         addAnswerRow("malformed JSON", confirmedJson(R"({"sales": )"), unavailable);
         addAnswerRow("company not confirmed", FakeResponse::json(200, R"({"sales": 1})"), unavailable);

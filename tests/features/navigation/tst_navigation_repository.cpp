@@ -47,14 +47,9 @@ private slots:
     {
         corvane::test::addFailureColumns();
         const char* unavailable = "Unable to load your authorized modules.";
-        addAnswerRow("401", FakeResponse::json(401, R"({"detail": "Token expired."})"),
-                     "Your secure session has expired.");
-        addAnswerRow("403", FakeResponse::json(403, "{}"), "Navigation access was denied by the server.");
-        addAnswerRow("404", FakeResponse::json(404, "{}"), unavailable);
-        addAnswerRow("429", FakeResponse::json(429, "{}"), unavailable);
-        addAnswerRow("500 page", FakeResponse::html(500, "<html><body>Server Error</body></html>"), unavailable);
-        addAnswerRow("302 is not followed",
-                     FakeResponse::html(302, "").header("Location", "https://erp.acme.test/login/"), unavailable);
+        corvane::test::addStatusRows({.expired = "Your secure session has expired.",
+                                      .denied = "Navigation access was denied by the server.",
+                                      .unavailable = unavailable});
         addAnswerRow("array", confirmedJson(R"([{"key": "sales"}])"), unavailable);
         addAnswerRow("malformed JSON", confirmedJson(R"({"modules": [)"), unavailable);
         addAnswerRow("page instead of JSON", CompanyApiFixture::confirmed(FakeResponse::html(200, "<html></html>")),

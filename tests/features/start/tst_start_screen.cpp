@@ -1,4 +1,5 @@
 #include "app/app_routes.h"
+#include "core/ui/icon_button.h"
 #include "core/ui/navigator.h"
 #include "core/ui/text_field.h"
 #include "core/ui/title_bar.h"
@@ -7,7 +8,6 @@
 #include "features/start/presentation/remembered_company_row.h"
 #include "features/start/presentation/start_screen.h"
 #include "features/start/presentation/start_state.h"
-#include "core/ui/icon_button.h"
 
 #include <QFile>
 #include <QLabel>

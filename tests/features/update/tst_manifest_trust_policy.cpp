@@ -1,5 +1,5 @@
-#include "features/update/policies/manifest_trust_policy.h"
 #include "features/update/models/rsa_pss_signature.h"
+#include "features/update/policies/manifest_trust_policy.h"
 
 #include <gtest/gtest.h>
 

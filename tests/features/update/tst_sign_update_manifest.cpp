@@ -1,6 +1,6 @@
+#include "features/update/models/rsa_pss_signature.h"
 #include "features/update/models/signed_update_manifest_envelope.h"
 #include "features/update/policies/manifest_trust_policy.h"
-#include "features/update/models/rsa_pss_signature.h"
 #include "openssl_cli.h"
 
 #include <gtest/gtest.h>

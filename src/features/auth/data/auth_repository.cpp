@@ -2,8 +2,8 @@
 
 #include "core/format_exception.h"
 #include "core/json/lenient_readers.h"
-#include "features/company/data/api_client.h"
 #include "core/text/trim.h"
+#include "features/company/data/api_client.h"
 #include "features/company/models/company_connection_policy.h"
 
 namespace corvane {

@@ -1,14 +1,14 @@
 #include "features/auth/presentation/login_screen.h"
 
-#include "features/company/data/api_client.h"
 #include "core/theme/theme_palette.h"
-#include "core/ui/routes.h"
 #include "core/ui/icon_button.h"
 #include "core/ui/navigator.h"
+#include "core/ui/routes.h"
 #include "core/ui/shown_guard.h"
 #include "core/ui/title_bar.h"
 #include "features/auth/presentation/login_body.h"
 #include "features/auth/presentation/login_state.h"
+#include "features/company/data/api_client.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

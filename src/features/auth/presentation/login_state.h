@@ -1,9 +1,9 @@
 #pragma once
 
-#include "features/company/data/api_client.h"
 #include "core/uri/uri.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/auth/models/auth_models.h"
+#include "features/company/data/api_client.h"
 #include "features/company/data/company_repository.h"
 #include "features/company/models/company_bootstrap.h"
 #include "features/company/models/company_connection.h"

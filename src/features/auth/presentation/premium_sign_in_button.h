@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ui/hover_button.h"
 #include "core/ui/effects/soft_shadow.h"
+#include "core/ui/hover_button.h"
 
 class QLabel;
 

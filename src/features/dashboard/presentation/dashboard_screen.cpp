@@ -1,12 +1,12 @@
 #include "features/dashboard/presentation/dashboard_screen.h"
 
-#include "features/company/data/api_client.h"
 #include "core/theme/corvane_theme.h"
-#include "core/ui/routes.h"
 #include "core/ui/icon_button.h"
-#include "core/ui/navigator.h"
-#include "core/ui/title_bar.h"
 #include "core/ui/labels.h"
+#include "core/ui/navigator.h"
+#include "core/ui/routes.h"
+#include "core/ui/title_bar.h"
+#include "features/company/data/api_client.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -2,8 +2,8 @@
 
 #include "core/theme/corvane_theme.h"
 #include "core/ui/action_button.h"
-#include "core/ui/spinner.h"
 #include "core/ui/labels.h"
+#include "core/ui/spinner.h"
 
 #include <QLabel>
 #include <QPaintEvent>

@@ -1,10 +1,10 @@
 #include "features/erp/presentation/macos_erp_screen.h"
 
 #include "core/theme/corvane_theme.h"
-#include "core/ui/routes.h"
 #include "core/ui/icon_button.h"
 #include "core/ui/navigator.h"
 #include "core/ui/notice_overlay.h"
+#include "core/ui/routes.h"
 #include "core/ui/screen.h"
 #include "core/ui/shown_guard.h"
 #include "core/ui/title_bar.h"

@@ -2,10 +2,10 @@
 
 #include "core/theme/corvane_theme.h"
 #include "core/theme/text_styles.h"
-#include "core/ui/routes.h"
 #include "core/ui/action_button.h"
 #include "core/ui/labels.h"
 #include "core/ui/navigator.h"
+#include "core/ui/routes.h"
 #include "core/ui/text_field.h"
 #include "features/start/presentation/remembered_company_row.h"
 #include "features/start/presentation/start_state.h"

@@ -1,7 +1,7 @@
 #include "features/update/models/rsa_pss_signature.h"
 
-#include "features/update/models/signed_update_manifest_envelope.h"
 #include "features/update/models/manifest_signature_verification_exception.h"
+#include "features/update/models/signed_update_manifest_envelope.h"
 
 #include <openssl/bn.h>
 #include <openssl/core_names.h>

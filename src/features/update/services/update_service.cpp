@@ -3,9 +3,9 @@
 #include "core/format_exception.h"
 #include "core/network/http_failure.h"
 #include "core/text/trim.h"
+#include "features/update/models/manifest_signature_verification_exception.h"
 #include "features/update/models/signed_update_manifest_envelope.h"
 #include "features/update/policies/update_security_policy.h"
-#include "features/update/models/manifest_signature_verification_exception.h"
 
 #include <QUrl>
 
