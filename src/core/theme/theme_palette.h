@@ -34,6 +34,10 @@ inline constexpr QColor nearWhite = argb(0xFFF5F2EA);
 inline constexpr QColor coolGrey = argb(0xFFA3AFBF);
 inline constexpr QColor mutedGrey = argb(0xFF6E7B8E);
 
+// The ground of a web page before it paints its own, and text on the workspace's cover.
+inline constexpr QColor webPage = argb(0xFFFFFFFF);
+inline constexpr QColor coverText = argb(0xFFFFFFFF);
+
 inline constexpr QColor steelBlue = argb(0xFF4A7BB0);
 inline constexpr QColor shadow = argb(0xFF000000);
 inline constexpr QColor error = argb(0xFFE06C75);

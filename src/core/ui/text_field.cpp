@@ -1,6 +1,7 @@
 #include "core/ui/text_field.h"
 
 #include "core/theme/corvane_theme.h"
+#include "core/theme/text_styles.h"
 #include "core/ui/labels.h"
 
 #include <QEvent>
@@ -47,9 +48,7 @@ TextField::TextField(const QString& label, QWidget* parent)
     edit_->setPalette(palette);
     edit_->installEventFilter(this);
 
-    QFont errorFont = CorvaneTheme::font();
-    errorFont.setPixelSize(12);
-    styleLabel(error_, errorFont, scheme.error);
+    styleLabel(error_, TextStyles::caption.font(), scheme.error);
     error_->setWordWrap(true);
     error_->hide();
 

@@ -1,6 +1,7 @@
 #include "features/erp/presentation/erp_cover.h"
 
 #include "core/theme/corvane_theme.h"
+#include "core/theme/theme_palette.h"
 #include "core/ui/action_button.h"
 #include "core/ui/labels.h"
 #include "core/ui/spinner.h"
@@ -31,7 +32,7 @@ ErpCover::ErpCover(QWidget* parent)
     spinner_->setAccessibleName(QStringLiteral("Signing out"));
     QFont font = CorvaneTheme::font();
     font.setPixelSize(17);
-    styleLabel(message_, font, Qt::white);
+    styleLabel(message_, font, Theme::coverText);
     message_->setAlignment(Qt::AlignCenter);
     message_->setWordWrap(true);
 

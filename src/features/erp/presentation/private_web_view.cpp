@@ -1,5 +1,7 @@
 #include "features/erp/presentation/private_web_view.h"
 
+#include "core/theme/theme_palette.h"
+
 #include <QAuthenticator>
 #include <QLoggingCategory>
 #include <QVBoxLayout>
@@ -84,7 +86,7 @@ void applyPrivateSettings(QWebEnginePage& page, QWebEngineView& view)
     // Otherwise a click on mailto: or a custom scheme is handed to the desktop's URL opener.
     settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     page.setZoomFactor(1.0);
-    page.setBackgroundColor(Qt::white);
+    page.setBackgroundColor(Theme::webPage);
     // No context menu, so no "Inspect" entry either.
     view.setContextMenuPolicy(Qt::NoContextMenu);
 }

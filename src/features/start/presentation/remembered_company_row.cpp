@@ -1,6 +1,7 @@
 #include "features/start/presentation/remembered_company_row.h"
 
 #include "core/theme/corvane_theme.h"
+#include "core/theme/text_styles.h"
 #include "core/ui/icon_button.h"
 #include "core/uri/uri.h"
 
@@ -65,8 +66,7 @@ void RememberedCompanyRow::paintEvent(QPaintEvent*)
     painter.setPen(scheme.onSurface);
     painter.drawText(QRect(textLeft, 12, textWidth, 22), Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetrics(nameFont).elidedText(name_, Qt::ElideRight, textWidth));
-    QFont detailFont = CorvaneTheme::font();
-    detailFont.setPixelSize(12);
+    const QFont detailFont = TextStyles::caption.font();
     painter.setFont(detailFont);
     painter.setPen(scheme.onSurfaceVariant);
     painter.drawText(QRect(textLeft, 34, textWidth, 18), Qt::AlignLeft | Qt::AlignVCenter,
