@@ -51,9 +51,12 @@ const ThemeData CorvaneTheme::dark = {
 
 QString CorvaneTheme::resolvedFontFamily()
 {
-    if (QFontDatabase::hasFamily(dark.fontFamily))
-        return dark.fontFamily;
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    // Asked once: every font of every layout pass comes through here, and each question goes
+    // through the system's font configuration.
+    static const QString family = QFontDatabase::hasFamily(dark.fontFamily)
+                                      ? dark.fontFamily
+                                      : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    return family;
 }
 
 QFont CorvaneTheme::font(int pointSize)
