@@ -1,5 +1,7 @@
 #include "core/ui/spinner.h"
 
+#include "core/theme/theme_palette.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -57,9 +59,7 @@ void Spinner::paintEvent(QPaintEvent*)
     const qreal inset = look_.stroke / 2 + look_.padding;
     const QRectF ring = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     if (look_.trackOpacity > 0) {
-        QColor track = color_;
-        track.setAlphaF(track.alphaF() * look_.trackOpacity);
-        painter.setPen(QPen(track, look_.stroke));
+        painter.setPen(QPen(withOpacity(color_, look_.trackOpacity), look_.stroke));
         painter.drawEllipse(ring);
     }
     painter.setPen(QPen(color_, look_.stroke, Qt::SolidLine, Qt::RoundCap));
