@@ -6,6 +6,7 @@
 #include "features/dashboard/presentation/dashboard_screen.h"
 #include "features/start/data/remembered_companies.h"
 #include "features/start/presentation/start_screen.h"
+#include "features/update/presentation/update_center_screen.h"
 
 namespace corvane {
 
@@ -27,6 +28,11 @@ Screen* AppRoutes::erpScreen(const Uri& handoffUri, const QString& companyName, 
 Screen* AppRoutes::dashboardScreen(std::unique_ptr<ApiClient> apiClient, const AuthUser& user)
 {
     return new DashboardScreen(std::move(apiClient), user);
+}
+
+Screen* AppRoutes::updateCenterScreen()
+{
+    return new UpdateCenterScreen();
 }
 
 } // namespace corvane

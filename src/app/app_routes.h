@@ -12,6 +12,7 @@ public:
     [[nodiscard]] Screen* erpScreen(const Uri& handoffUri, const QString& companyName,
                                     const CompanyConnection& connection) override;
     [[nodiscard]] Screen* dashboardScreen(std::unique_ptr<ApiClient> apiClient, const AuthUser& user) override;
+    [[nodiscard]] Screen* updateCenterScreen() override;
 };
 
 } // namespace corvane

@@ -28,6 +28,8 @@ public:
                                             const CompanyConnection& connection) = 0;
     // The native dashboard after a sign-in without a connection; it takes over the API client.
     [[nodiscard]] virtual Screen* dashboardScreen(std::unique_ptr<ApiClient> apiClient, const AuthUser& user) = 0;
+    // The installed version and what this platform offers for updates.
+    [[nodiscard]] virtual Screen* updateCenterScreen() = 0;
 };
 
 } // namespace corvane

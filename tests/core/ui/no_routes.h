@@ -13,6 +13,7 @@ public:
     Screen* loginScreen(const std::optional<CompanyConnection>&) override { return nullptr; }
     Screen* erpScreen(const Uri&, const QString&, const CompanyConnection&) override { return nullptr; }
     Screen* dashboardScreen(std::unique_ptr<ApiClient>, const AuthUser&) override { return nullptr; }
+    Screen* updateCenterScreen() override { return nullptr; }
 };
 
 } // namespace corvane::test

@@ -1,0 +1,113 @@
+#include "features/update/presentation/update_center_screen.h"
+
+#include "core/theme/corvane_theme.h"
+#include "core/theme/text_styles.h"
+#include "core/ui/icon_button.h"
+#include "core/ui/labels.h"
+#include "core/ui/navigator.h"
+#include "core/ui/shown_guard.h"
+#include "core/ui/title_bar.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace corvane {
+namespace {
+
+constexpr TextStyle versionStyle{16, QFont::DemiBold};
+constexpr int gapBelowVersion = 12;
+
+QString productLine(const QString& installedVersion)
+{
+    return QStringLiteral("CORVANE ONE ") + installedVersion;
+}
+
+} // namespace
+
+UpdateCenterScreen::UpdateCenterScreen(std::function<PackageInfo()> packageInfo, QWidget* parent)
+    : Screen(parent), packageInfo_(std::move(packageInfo)), installedVersion_(QStringLiteral("Loading..."))
+{
+    const ColorScheme& scheme = CorvaneTheme::dark.colorScheme;
+    auto* titleBar = new TitleBar(QStringLiteral("System Update"), this);
+    auto* back = new IconButton(Icon::arrowBack, QStringLiteral("Back"), titleBar);
+    connect(back, &IconButton::clicked, this, &UpdateCenterScreen::goBack);
+    titleBar->addLeading(back);
+
+    versionLine_ = makeLabel(productLine(installedVersion_), versionStyle.font(), scheme.onSurface, this);
+    auto* platform = makeLabel(platformLine(), TextStyles::body.font(), scheme.onSurfaceVariant, this);
+    auto* notice = makeLabel(QStringLiteral("Automatic updates are not available."), TextStyles::body.font(),
+                             scheme.onSurfaceVariant, this);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(titleBar);
+    column->addStretch(1);
+    column->addWidget(versionLine_, 0, Qt::AlignHCenter);
+    column->addSpacing(gapBelowVersion);
+    column->addWidget(platform, 0, Qt::AlignHCenter);
+    column->addWidget(notice, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+
+    runAfterFirstFrame(*this, [this] { loadInstalledVersion(); });
+}
+
+QString UpdateCenterScreen::platformLine()
+{
+#ifdef Q_OS_MACOS
+    return QStringLiteral("macOS preview");
+#else
+    return QStringLiteral("Linux preview");
+#endif
+}
+
+void UpdateCenterScreen::loadInstalledVersion()
+{
+    // The provider is code outside this screen; what it does may close the screen.
+    const ShownGuard shown(this);
+    // Also unavailable when no package information is registered: the version then reads empty.
+    QString label = QStringLiteral("Unavailable");
+    try {
+        const PackageInfo info = packageInfo_();
+        const QString version = info.version.trimmed();
+        const QString buildNumber = info.buildNumber.trimmed();
+        if (!version.isEmpty())
+            label = buildNumber.isEmpty() ? version : version + QLatin1Char('+') + buildNumber;
+    } catch (...) {
+    }
+    if (shown)
+        setInstalledVersion(label);
+}
+
+void UpdateCenterScreen::setInstalledVersion(const QString& label)
+{
+    installedVersion_ = label;
+    versionLine_->setText(productLine(installedVersion_));
+}
+
+void UpdateCenterScreen::goBack()
+{
+    if (Navigator* nav = navigator())
+        nav->pop();
+}
+
+void UpdateCenterScreen::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back || event->matches(QKeySequence::Back)) {
+        goBack();
+        return;
+    }
+    Screen::keyPressEvent(event);
+}
+
+void UpdateCenterScreen::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), CorvaneTheme::dark.screenBackground);
+}
+
+} // namespace corvane

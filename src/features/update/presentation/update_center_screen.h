@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/platform/package_info.h"
+#include "core/ui/screen.h"
+
+#include <functional>
+
+class QLabel;
+
+namespace corvane {
+
+// The installed version and what this platform offers for updates: on this platform only a
+// notice, because the update feed and its installers serve another one.
+class UpdateCenterScreen : public Screen {
+    Q_OBJECT
+public:
+    // `packageInfo` reports the installed version; it may throw when it cannot be read.
+    explicit UpdateCenterScreen(std::function<PackageInfo()> packageInfo = &PackageInfo::installed,
+                                QWidget* parent = nullptr);
+
+    // The installed version as shown: "Loading...", the version with its build number, or "Unavailable".
+    [[nodiscard]] QString installedVersionLabel() const { return installedVersion_; }
+
+    // The line naming this platform's build, such as "Linux preview".
+    [[nodiscard]] static QString platformLine();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void loadInstalledVersion();
+    void setInstalledVersion(const QString& label);
+    void goBack();
+
+    std::function<PackageInfo()> packageInfo_;
+    QString installedVersion_;
+    QLabel* versionLine_;
+};
+
+} // namespace corvane
