@@ -1,9 +1,9 @@
 // Pictures of every screen of CORVANE ONE against the fake company server, for comparing the
 // look of two builds pixel by pixel:  corvane_screenshots <folder>
 #include "screen_shooter.h"
-#include "throwaway_home.h"
 
 #include "support/test_certificate_authority.h"
+#include "support/throwaway_home.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     // Before the application object: the engine reads its home once, when it starts.
-    corvane::screenshots::ThrowawayHome home;
+    corvane::test::ThrowawayHome home;
     if (!home.isValid()) {
         std::fprintf(stderr, "corvane_screenshots: cannot make a temporary home folder\n");
         return 1;

@@ -1,7 +1,9 @@
 #include "screen_shooter.h"
 
 #include "app/corvane_one_app.h"
+#include "core/platform/plugin_channel.h"
 #include "core/ui/navigator.h"
+#include "core/ui/routes.h"
 #include "core/uri/uri.h"
 #include "features/auth/presentation/login_screen.h"
 #include "features/auth/presentation/login_state.h"
@@ -10,6 +12,7 @@
 #include "features/erp/presentation/macos_erp_screen.h"
 #include "features/erp/presentation/private_web_view.h"
 #include "features/start/data/remembered_companies.h"
+#include "features/update/presentation/update_center_screen.h"
 #include "support/test_certificate_authority.h"
 
 #include <QApplication>
@@ -160,6 +163,7 @@ void ScreenShooter::shootEveryScreen()
 
     resizeRoot(root, desktopSize);
     shootWorkspace(root);
+    shootUpdateCenter(root);
 }
 
 LoginScreen* ScreenShooter::openLogin(CorvaneOneApp& root, CompanyCheck check)
@@ -188,6 +192,20 @@ void ScreenShooter::shootWorkspace(CorvaneOneApp& root)
             && showsWorkspacePage(*workspace.webView()->view());
     });
     save(root, QStringLiteral("workspace"));
+}
+
+void ScreenShooter::shootUpdateCenter(CorvaneOneApp& root)
+{
+    // As the program's package plug-in publishes it.
+    PluginChannel::publish(PluginChannel::packageInfo, "version", QStringLiteral(CORVANE_APP_VERSION));
+    PluginChannel::publish(PluginChannel::packageInfo, "buildNumber", QStringLiteral(CORVANE_BUILD_NUMBER));
+    Navigator& navigator = *root.navigator();
+    auto* screen = static_cast<UpdateCenterScreen*>(navigator.routes().updateCenterScreen());
+    navigator.push(screen);
+    waitFor("update center: the installed version",
+            [&] { return screen->installedVersionLabel() != QStringLiteral("Loading..."); });
+    QCoreApplication::processEvents();
+    save(root, QStringLiteral("update_center"));
 }
 
 void ScreenShooter::save(QWidget& widget, const QString& name) const

@@ -36,6 +36,7 @@ private:
     // picture of the screen alone.
     LoginScreen* openLogin(CorvaneOneApp& root, CompanyCheck check);
     void shootWorkspace(CorvaneOneApp& root);
+    void shootUpdateCenter(CorvaneOneApp& root);
 
     void save(QWidget& widget, const QString& name) const;
 

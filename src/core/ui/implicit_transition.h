@@ -11,6 +11,7 @@ namespace corvane {
 
 // One value that glides to each new target over a duration and curve. A new target during a
 // glide starts the next one from wherever the value is, so the motion never jumps.
+// Hold it as a member of `owner`: its controller is a child of `owner` and must not outlive it.
 class ImplicitTransition {
 public:
     ImplicitTransition(QWidget* owner, double value, std::chrono::milliseconds duration, const CubicCurve& curve);

@@ -14,6 +14,7 @@
 #include "support/fake_company_server.h"
 #include "support/proxy_environment.h"
 #include "support/test_certificate_authority.h"
+#include "support/throwaway_home.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -21,10 +22,8 @@
 #include <QDirIterator>
 #include <QEvent>
 #include <QLoggingCategory>
-#include <QProcess>
 #include <QProgressBar>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -33,6 +32,7 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 
 using namespace corvane;
 using corvane::test::FakeCompanyServer;
@@ -113,7 +113,7 @@ public slots:
 // The process-wide set-up of the engine: a home of its own with an NSS database that trusts the
 // run's test authority, and the fake server as the proxy the engine reaches every host through.
 struct EngineEnvironment {
-    QTemporaryDir home;
+    corvane::test::ThrowawayHome home;
     std::unique_ptr<FakeCompanyServer> server;
     std::unique_ptr<corvane::test::ProxyEnvironment> proxy;
 };
@@ -613,13 +613,6 @@ int main(int argc, char* argv[])
     // The engine reads its home and the proxy settings once, when it starts.
     EngineEnvironment engine;
     environment = &engine;
-    qputenv("HOME", engine.home.path().toUtf8());
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qunsetenv(variable);
-    QDir(engine.home.path()).mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(engine.home.filePath(QStringLiteral("runtime")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", engine.home.filePath(QStringLiteral("runtime")).toUtf8());
     // Turned on here as a user could; the workspace turns them off again.
     qputenv("QT_LOGGING_RULES", "qt.webenginecontext.debug=true;js.debug=true;js.info=true");
     // Test only: cameras and microphones that exist without hardware, so that asking for them is real.
@@ -627,15 +620,10 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
 
-    const QString nssdb = engine.home.filePath(QStringLiteral(".pki/nssdb"));
-    QDir().mkpath(nssdb);
-    const QString database = QStringLiteral("sql:") + nssdb;
-    if (QProcess::execute(QStringLiteral("certutil"), {"-d", database, "-N", "--empty-password"}) != 0
-        || QProcess::execute(QStringLiteral("certutil"),
-                             {"-d", database, "-A", "-t", "C,,", "-n", "corvane-test-ca", "-i",
-                              corvane::test::testCertificateAuthority().pemPath()})
-            != 0) {
-        qCritical("certutil could not make the NSS database the web engine trusts");
+    try {
+        engine.home.trustInWebEngine(corvane::test::testCertificateAuthority().pemPath());
+    } catch (const std::runtime_error& failure) {
+        qCritical("%s", failure.what());
         return 1;
     }
     engine.server = std::make_unique<FakeCompanyServer>();

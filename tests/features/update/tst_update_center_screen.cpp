@@ -60,7 +60,7 @@ private:
     int providerCalls_ = 0;
 
     // Opens the update center above another screen, as the navigation shell does.
-    UpdateCenterScreen* open(std::function<PackageInfo()> provider)
+    UpdateCenterScreen* open(PackageInfoProvider provider)
     {
         auto* screen = new UpdateCenterScreen([this, provider = std::move(provider)] {
             ++providerCalls_;

@@ -28,7 +28,7 @@ QString productLine(const QString& installedVersion)
 
 } // namespace
 
-UpdateCenterScreen::UpdateCenterScreen(std::function<PackageInfo()> packageInfo, QWidget* parent)
+UpdateCenterScreen::UpdateCenterScreen(PackageInfoProvider packageInfo, QWidget* parent)
     : Screen(parent), packageInfo_(std::move(packageInfo)), installedVersion_(QStringLiteral("Loading..."))
 {
     const ColorScheme& scheme = CorvaneTheme::dark.colorScheme;

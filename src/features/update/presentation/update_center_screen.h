@@ -3,8 +3,6 @@
 #include "core/platform/package_info.h"
 #include "core/ui/screen.h"
 
-#include <functional>
-
 class QLabel;
 
 namespace corvane {
@@ -15,7 +13,7 @@ class UpdateCenterScreen : public Screen {
     Q_OBJECT
 public:
     // `packageInfo` reports the installed version; it may throw when it cannot be read.
-    explicit UpdateCenterScreen(std::function<PackageInfo()> packageInfo = &PackageInfo::installed,
+    explicit UpdateCenterScreen(PackageInfoProvider packageInfo = &PackageInfo::installed,
                                 QWidget* parent = nullptr);
 
     // The installed version as shown: "Loading...", the version with its build number, or "Unavailable".
@@ -33,7 +31,7 @@ private:
     void setInstalledVersion(const QString& label);
     void goBack();
 
-    std::function<PackageInfo()> packageInfo_;
+    PackageInfoProvider packageInfo_;
     QString installedVersion_;
     QLabel* versionLine_;
 };

@@ -63,8 +63,6 @@ public:
     [[nodiscard]] std::string message() const { return what(); }
 };
 
-using PackageInfoProvider = std::function<PackageInfo()>;
-
 // How long each phase of a request for the update feed may take.
 inline constexpr PhaseTimeouts updateFeedTimeouts{
     .connect = std::chrono::seconds(8),

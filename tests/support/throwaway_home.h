@@ -3,10 +3,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace corvane::screenshots {
+namespace corvane::test {
 
-// A home folder of its own for one run, so that no setting of the user's shows up in a picture:
-// the remembered companies, the web engine's profile and its certificate database live here.
+// A home folder of its own for one run, so that no setting of the user's takes part: the
+// remembered companies, the web engine's profile and its certificate database live here.
 // Made before the application object, because the engine and QStandardPaths read it only once.
 class ThrowawayHome {
 public:
@@ -15,6 +15,7 @@ public:
     ThrowawayHome& operator=(const ThrowawayHome&) = delete;
 
     [[nodiscard]] bool isValid() const { return folder_.isValid(); }
+    [[nodiscard]] QString path() const { return folder_.path(); }
 
     // Makes the web engine trust the authority in `pemPath` through an NSS database in this home.
     // Throws std::runtime_error when certutil cannot make it.
@@ -24,4 +25,4 @@ private:
     QTemporaryDir folder_;
 };
 
-} // namespace corvane::screenshots
+} // namespace corvane::test

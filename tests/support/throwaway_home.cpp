@@ -1,4 +1,4 @@
-#include "throwaway_home.h"
+#include "support/throwaway_home.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace corvane::screenshots {
+namespace corvane::test {
 
 ThrowawayHome::ThrowawayHome()
 {
@@ -34,4 +34,4 @@ void ThrowawayHome::trustInWebEngine(const QString& pemPath) const
         throw std::runtime_error("certutil (libnss3-tools) could not make the NSS database the web engine trusts");
 }
 
-} // namespace corvane::screenshots
+} // namespace corvane::test
