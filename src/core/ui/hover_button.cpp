@@ -1,5 +1,7 @@
 #include "core/ui/hover_button.h"
 
+#include <QKeyEvent>
+
 namespace corvane {
 
 void HoverButton::enterEvent(QEnterEvent* event)
@@ -14,6 +16,17 @@ void HoverButton::leaveEvent(QEvent* event)
     hovered_ = false;
     update();
     QAbstractButton::leaveEvent(event);
+}
+
+void HoverButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enterKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enterKey && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+        if (isEnabled())
+            animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace corvane

@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 
 namespace corvane::Icons {
@@ -51,6 +52,31 @@ QIcon icon(Icon symbol, const QColor& color, int pixelSize)
     result.addPixmap(render(symbol, color, pixelSize), QIcon::Normal);
     result.addPixmap(render(symbol, CorvaneTheme::dark.colorScheme.outline, pixelSize), QIcon::Disabled);
     return result;
+}
+
+void paint(QPainter& painter, const QRectF& box, const Glyph& glyph, const QColor& color, int pixelSize)
+{
+    const QFont symbolFont = font(pixelSize);
+    if (glyph.style == GlyphStyle::filled) {
+        painter.setFont(symbolFont);
+        painter.setPen(color);
+        painter.drawText(box, Qt::AlignCenter, Icons::glyph(glyph.icon));
+        return;
+    }
+    QPainterPath outline;
+    outline.addText(0, 0, symbolFont, Icons::glyph(glyph.icon));
+    // The font's em box is the symbol's design square, so centring it keeps the symbol where a
+    // filled one would stand.
+    const QFontMetricsF metrics(symbolFont);
+    const QPointF origin(box.center().x() - metrics.horizontalAdvance(Icons::glyph(glyph.icon)) / 2,
+                         box.center().y() + (metrics.ascent() - metrics.descent()) / 2);
+    const QPainterPathStroker stroker(QPen(color, qMax(1.0, pixelSize / 12.0)));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPath(stroker.createStroke(outline.translated(origin)));
+    painter.restore();
 }
 
 } // namespace corvane::Icons

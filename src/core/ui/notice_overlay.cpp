@@ -32,9 +32,17 @@ NoticeOverlay::NoticeOverlay(QWidget* host) : QWidget(host), label_(new QLabel(t
     hide();
 }
 
-void NoticeOverlay::showNotice(const QString& text)
+NoticeOverlay* NoticeOverlay::of(QWidget* host)
+{
+    auto* overlay = host->findChild<NoticeOverlay*>(QString(), Qt::FindDirectChildrenOnly);
+    return overlay ? overlay : new NoticeOverlay(host);
+}
+
+void NoticeOverlay::showNotice(const QString& text, Qt::LayoutDirection direction)
 {
     label_->setText(text);
+    label_->setLayoutDirection(direction);
+    label_->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     setAccessibleName(text);
     show();
     raise();
@@ -45,6 +53,11 @@ void NoticeOverlay::showNotice(const QString& text)
 QString NoticeOverlay::text() const
 {
     return label_->text();
+}
+
+Qt::LayoutDirection NoticeOverlay::textDirection() const
+{
+    return label_->layoutDirection();
 }
 
 bool NoticeOverlay::eventFilter(QObject* watched, QEvent* event)

@@ -18,10 +18,14 @@ public:
     static constexpr std::chrono::milliseconds defaultDuration{4000};
 
     explicit NoticeOverlay(QWidget* host);
+    // The notice overlay of `host`, made on first use.
+    [[nodiscard]] static NoticeOverlay* of(QWidget* host);
 
-    void showNotice(const QString& text);
+    // `direction` lays the text out, for a text that reads right to left.
+    void showNotice(const QString& text, Qt::LayoutDirection direction = Qt::LeftToRight);
     [[nodiscard]] bool isShowing() const { return !isHidden(); }
     [[nodiscard]] QString text() const;
+    [[nodiscard]] Qt::LayoutDirection textDirection() const;
 
     // How long each message shown from now on stays.
     [[nodiscard]] std::chrono::milliseconds duration() const { return duration_; }
