@@ -2,11 +2,17 @@
 
 #include "app/corvane_one_app.h"
 #include "core/platform/plugin_channel.h"
+#include "core/ui/animation_driver.h"
 #include "core/ui/navigator.h"
 #include "core/ui/routes.h"
 #include "core/uri/uri.h"
 #include "features/auth/presentation/login_screen.h"
 #include "features/auth/presentation/login_state.h"
+#include "features/company/data/api_client.h"
+#include "features/dashboard/presentation/dashboard_error.h"
+#include "features/dashboard/presentation/dashboard_loading.h"
+#include "features/dashboard/presentation/dashboard_screen.h"
+#include "features/navigation/presentation/navigation_shell.h"
 #include "features/erp/presentation/embedded_erp_screen.h"
 #include "features/erp/presentation/erp_cover.h"
 #include "features/erp/presentation/macos_erp_screen.h"
@@ -32,6 +38,11 @@ constexpr QSize desktopSize{1280, 800};
 // Narrower than the regular sign-in layout allows, wider than its mobile one.
 constexpr QSize compactSize{960, 680};
 constexpr QSize phoneSize{390, 844};
+// The dashboard's three layouts: the sidebar, the rail, and (narrower than any desktop window may
+// be, so the screen alone) the top bar with its drawer.
+constexpr QSize dashboardDesktopSize{1440, 900};
+constexpr QSize dashboardTabletSize{900, 700};
+constexpr QSize dashboardPhoneSize{560, 800};
 // How long a state may take before the run gives up on it: far above what any takes.
 constexpr int stateTimeLimitMs = 60000;
 
@@ -45,6 +56,30 @@ const CompanyConnection northwind{.apiBaseUrl = "https://erp.northwind.test/api/
                                   .companyName = "Northwind Logistics"};
 
 const QByteArray bootstrapPath = "/api/v1/company/bootstrap/";
+const QByteArray dashboardPath = "/api/v1/dashboard/";
+const QByteArray navigationPath = "/api/v1/navigation/";
+
+const QByteArray dashboardAnswer = R"({"company": {"name": "Acme Trading", "currency": "AFN"},
+    "sales": 12845600.5, "profit": 2310450.75, "purchases": 8120300, "forecast": 14200000,
+    "customers": 1284, "products": 3560, "warehouses": 6})";
+const QByteArray navigationAnswer = R"({"is_admin": true, "modules": [
+    {"key": "dashboard", "title": "Dashboard", "icon": "dashboard", "route": "/dashboard/"},
+    {"key": "accounting", "title": "Accounting", "icon": "accounting", "route": "/accounting/", "children": [
+        {"key": "income", "title": "Income", "icon": "income", "route": "/accounting/income/"},
+        {"key": "expenses", "title": "Expenses", "icon": "expenses", "route": "/accounting/expenses/"}]},
+    {"key": "treasury", "title": "Treasury", "icon": "treasury", "route": "/treasury/"},
+    {"key": "sales", "title": "Sales", "icon": "sales", "route": "/sales/", "children": [
+        {"key": "quotations", "title": "Quotations", "icon": "quotations", "route": "/sales/quotations/"},
+        {"key": "orders", "title": "Orders", "icon": "orders", "route": "/sales/orders/"},
+        {"key": "invoices", "title": "Invoices", "icon": "invoices", "route": "/sales/invoices/"}]},
+    {"key": "purchases", "title": "Purchases", "icon": "purchases", "route": "/purchases/"},
+    {"key": "inventory", "title": "Inventory", "icon": "inventory", "route": "/inventory/"},
+    {"key": "customers", "title": "Customers", "icon": "customers", "route": "/customers/"},
+    {"key": "reports", "title": "Reports", "icon": "reports", "route": "/reports/"},
+    {"key": "users", "title": "Users", "icon": "users", "route": "/users/"}]})";
+const AuthUser dashboardUser = AuthUser::fromJson({{"id", 7}, {"username", "amina.rahimi"},
+    {"is_superuser", true}, {"roles", {"Finance Manager", "Auditor"}},
+    {"permissions", {"sales.view", "sales.edit", "accounting.view", "inventory.view", "reports.view"}}});
 const QByteArray handoffPath = "/corvane-one/sso/";
 const std::string handoffUri = "https://erp.acme.test/corvane-one/sso/#ticket=AbCdEfGhIjKlMnOpQrStUvWxYz0123456789_-AbCdE";
 
@@ -77,14 +112,20 @@ const QByteArray workspacePage = R"(<!doctype html>
 </body></html>
 )";
 
+// An answer of the registered company's server, with its confirmation header.
+test::FakeResponse confirmed(int status, QByteArray body)
+{
+    return std::move(test::FakeResponse::json(status, std::move(body))
+                         .header("x-k7-company-id", QByteArray::fromStdString(acme.companyId)));
+}
+
 // The company check's answer from the registered company's server, with its confirmation header.
 test::FakeResponse bootstrapAnswer(bool configured)
 {
     QByteArray body = configured ? R"({"api_version": "1", "configured": true,
                                        "company": {"id": 3, "name": "Acme Trading", "currency": "AFN"}})"
                                  : R"({"api_version": "1", "configured": false, "company": null})";
-    return std::move(test::FakeResponse::json(200, std::move(body))
-                         .header("x-k7-company-id", QByteArray::fromStdString(acme.companyId)));
+    return confirmed(200, std::move(body));
 }
 
 template <typename Condition>
@@ -164,6 +205,7 @@ void ScreenShooter::shootEveryScreen()
     resizeRoot(root, desktopSize);
     shootWorkspace(root);
     shootUpdateCenter(root);
+    shootDashboard(root);
 }
 
 LoginScreen* ScreenShooter::openLogin(CorvaneOneApp& root, CompanyCheck check)
@@ -206,6 +248,54 @@ void ScreenShooter::shootUpdateCenter(CorvaneOneApp& root)
             [&] { return screen->installedVersionLabel() != QStringLiteral("Loading..."); });
     QCoreApplication::processEvents();
     save(root, QStringLiteral("update_center"));
+}
+
+DashboardScreen* ScreenShooter::openDashboard(CorvaneOneApp& root)
+{
+    auto client = std::make_unique<ApiClient>(acme.apiBaseUrl, acme.companyId);
+    client->setAccessToken("screenshot-session");
+    auto* screen = new DashboardScreen(std::move(client), dashboardUser);
+    root.navigator()->removeAllAndPush(screen);
+    return screen;
+}
+
+void ScreenShooter::shootDashboard(CorvaneOneApp& root)
+{
+    resizeRoot(root, dashboardDesktopSize);
+    const auto requestsBefore = server_.requests().size();
+    test::FakeResponse held = confirmed(200, dashboardAnswer);
+    held.delayBeforeHeaders = std::chrono::minutes(1);
+    server_.route("GET", dashboardPath, held);
+    DashboardScreen* screen = openDashboard(root);
+    waitFor("dashboard: the load under way", [&] {
+        return server_.requests().size() > requestsBefore && qobject_cast<DashboardLoading*>(screen->body());
+    });
+    save(root, QStringLiteral("dashboard_loading"));
+
+    server_.route("GET", dashboardPath, confirmed(401, "{}"));
+    screen = openDashboard(root);
+    waitFor("dashboard: the expired session", [&] { return qobject_cast<DashboardError*>(screen->body()) != nullptr; });
+    QCoreApplication::processEvents();
+    save(root, QStringLiteral("dashboard_error"));
+
+    server_.route("GET", dashboardPath, confirmed(200, dashboardAnswer));
+    server_.route("GET", navigationPath, confirmed(200, navigationAnswer));
+    screen = openDashboard(root);
+    waitFor("dashboard: the loaded figures", [&] { return qobject_cast<NavigationShell*>(screen->body()) != nullptr; });
+    QCoreApplication::processEvents();
+    save(root, QStringLiteral("dashboard_desktop"));
+
+    resizeRoot(root, dashboardTabletSize);
+    save(root, QStringLiteral("dashboard_tablet"));
+
+    resizeRoot(root, dashboardPhoneSize);
+    save(*screen, QStringLiteral("dashboard_compact"));
+    auto* shell = static_cast<NavigationShell*>(screen->body());
+    shell->openDrawer();
+    // The drawer has slid in once nothing moves any more.
+    waitFor("dashboard: the open drawer", [&] { return !AnimationDriver::of(shell).isTicking(); });
+    save(*screen, QStringLiteral("dashboard_phone_drawer"));
+    resizeRoot(root, desktopSize);
 }
 
 void ScreenShooter::save(QWidget& widget, const QString& name) const

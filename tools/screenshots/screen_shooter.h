@@ -10,6 +10,7 @@ class QWidget;
 namespace corvane {
 
 class CorvaneOneApp;
+class DashboardScreen;
 class LoginScreen;
 
 namespace screenshots {
@@ -37,6 +38,9 @@ private:
     LoginScreen* openLogin(CorvaneOneApp& root, CompanyCheck check);
     void shootWorkspace(CorvaneOneApp& root);
     void shootUpdateCenter(CorvaneOneApp& root);
+    void shootDashboard(CorvaneOneApp& root);
+    // A fresh dashboard signed in on the company's server, as the sign-in hands it over.
+    DashboardScreen* openDashboard(CorvaneOneApp& root);
 
     void save(QWidget& widget, const QString& name) const;
 

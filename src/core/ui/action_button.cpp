@@ -10,6 +10,8 @@ namespace {
 constexpr int buttonHeight = 48;
 constexpr qreal radius = 14;
 constexpr int labelPixelSize = 15;
+constexpr int iconPixelSize = 20;
+constexpr int iconGap = 8;
 } // namespace
 
 ActionButton::ActionButton(const QString& label, Style style, QWidget* parent) : HoverButton(parent), style_(style)
@@ -25,9 +27,22 @@ ActionButton::ActionButton(const QString& label, Style style, QWidget* parent) :
     setMinimumHeight(buttonHeight);
 }
 
+void ActionButton::setLeadingIcon(Icon icon)
+{
+    leadingIcon_ = icon;
+    updateGeometry();
+    update();
+}
+
+int ActionButton::contentWidth() const
+{
+    const int label = fontMetrics().horizontalAdvance(text());
+    return leadingIcon_ ? iconPixelSize + iconGap + label : label;
+}
+
 QSize ActionButton::sizeHint() const
 {
-    return {fontMetrics().horizontalAdvance(text()) + 48, buttonHeight};
+    return {contentWidth() + 48, buttonHeight};
 }
 
 void ActionButton::paintEvent(QPaintEvent*)
@@ -58,9 +73,15 @@ void ActionButton::paintEvent(QPaintEvent*)
         painter.setPen(QPen(scheme.secondary, 1.5));
         painter.drawPath(shape);
     }
+    QRectF content((width() - contentWidth()) / 2.0, 0, contentWidth(), height());
+    if (leadingIcon_) {
+        Icons::paint(painter, QRectF(content.left(), 0, iconPixelSize, height()), Glyph{*leadingIcon_}, labelColor,
+                     iconPixelSize);
+        content.setLeft(content.left() + iconPixelSize + iconGap);
+    }
     painter.setPen(labelColor);
     painter.setFont(font());
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    painter.drawText(content, Qt::AlignCenter, text());
 }
 
 } // namespace corvane

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/ui/hover_button.h"
+#include "core/ui/icons.h"
+
+#include <optional>
 
 namespace corvane {
 
@@ -12,13 +15,18 @@ public:
 
     ActionButton(const QString& label, Style style, QWidget* parent = nullptr);
 
+    // A symbol before the label.
+    void setLeadingIcon(Icon icon);
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    [[nodiscard]] int contentWidth() const;
+
     Style style_;
+    std::optional<Icon> leadingIcon_;
 };
 
 } // namespace corvane

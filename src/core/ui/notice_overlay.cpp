@@ -40,7 +40,10 @@ NoticeOverlay* NoticeOverlay::of(QWidget* host)
 
 void NoticeOverlay::showNotice(const QString& text, Qt::LayoutDirection direction)
 {
-    label_->setText(text);
+    text_ = text;
+    // A label takes its paragraph direction from its text's first strong letter, not from its
+    // layout direction; a right-to-left mark in front makes it run right to left whatever it holds.
+    label_->setText(direction == Qt::RightToLeft ? QChar(0x200F) + text : text);
     label_->setLayoutDirection(direction);
     label_->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     setAccessibleName(text);
@@ -52,12 +55,12 @@ void NoticeOverlay::showNotice(const QString& text, Qt::LayoutDirection directio
 
 QString NoticeOverlay::text() const
 {
-    return label_->text();
+    return text_;
 }
 
 Qt::LayoutDirection NoticeOverlay::textDirection() const
 {
-    return label_->layoutDirection();
+    return label_->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 bool NoticeOverlay::eventFilter(QObject* watched, QEvent* event)

@@ -25,6 +25,7 @@ public:
     void showNotice(const QString& text, Qt::LayoutDirection direction = Qt::LeftToRight);
     [[nodiscard]] bool isShowing() const { return !isHidden(); }
     [[nodiscard]] QString text() const;
+    // The direction the shown text runs in.
     [[nodiscard]] Qt::LayoutDirection textDirection() const;
 
     // How long each message shown from now on stays.
@@ -39,6 +40,7 @@ private:
     void place();
 
     QLabel* label_;
+    QString text_;
     QTimer timer_;
     std::chrono::milliseconds duration_ = defaultDuration;
 };

@@ -1,42 +1,34 @@
 #include "features/dashboard/presentation/dashboard_screen.h"
 
 #include "core/theme/corvane_theme.h"
-#include "core/ui/icon_button.h"
-#include "core/ui/labels.h"
-#include "core/ui/navigator.h"
-#include "core/ui/routes.h"
-#include "core/ui/title_bar.h"
+#include "core/ui/focus.h"
+#include "core/ui/shown_guard.h"
 #include "features/company/data/api_client.h"
+#include "features/dashboard/presentation/dashboard_error.h"
+#include "features/dashboard/presentation/dashboard_loading.h"
+#include "features/dashboard/presentation/dashboard_screen_state.h"
+#include "features/dashboard/presentation/dashboard_view.h"
+#include "features/navigation/presentation/navigation_shell.h"
 
-#include <QLabel>
+#include <QApplication>
 #include <QPainter>
 #include <QVBoxLayout>
 
 namespace corvane {
+namespace {
+
+const QString dashboardKey = QStringLiteral("dashboard");
+
+} // namespace
 
 DashboardScreen::DashboardScreen(std::unique_ptr<ApiClient> apiClient, AuthUser user, QWidget* parent)
-    : Screen(parent), apiClient_(std::move(apiClient)), user_(std::move(user))
+    : Screen(parent), apiClient_(std::move(apiClient)), user_(std::move(user)),
+      state_(std::make_unique<DashboardScreenState>(*apiClient_, this)), column_(new QVBoxLayout(this))
 {
-    auto* titleBar = new TitleBar(QStringLiteral("Dashboard"), this);
-    auto* signOut = new IconButton(Icon::business, QStringLiteral("Sign out and change company"), titleBar);
-    signOut->setObjectName(QStringLiteral("signOutButton"));
-    connect(signOut, &IconButton::clicked, this, [this] {
-        if (Navigator* nav = navigator())
-            nav->removeAllAndPush(nav->routes().startScreen());
-    });
-    titleBar->addTrailing(signOut);
-
-    auto* greeting = new QLabel(QStringLiteral("Signed in as %1").arg(QString::fromStdString(user_.username())), this);
-    greeting->setObjectName(QStringLiteral("signedInUser"));
-    QFont font = CorvaneTheme::font();
-    font.setPixelSize(20);
-    styleLabel(greeting, font, CorvaneTheme::dark.colorScheme.onSurface);
-    greeting->setAlignment(Qt::AlignCenter);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(titleBar);
-    column->addWidget(greeting, 1);
+    column_->setContentsMargins(0, 0, 0, 0);
+    connect(state_.get(), &DashboardScreenState::changed, this, &DashboardScreen::rebuild);
+    rebuild();
+    runAfterFirstFrame(*this, [this] { startLoad(); });
 }
 
 DashboardScreen::~DashboardScreen()
@@ -48,6 +40,51 @@ void DashboardScreen::onRemoved()
 {
     if (apiClient_)
         apiClient_->close();
+}
+
+void DashboardScreen::startLoad()
+{
+    (void)state_->load();
+}
+
+void DashboardScreen::rebuild()
+{
+    if (state_->isLoading()) {
+        // A load announces itself more than once; the ring keeps turning through all of them.
+        if (!qobject_cast<DashboardLoading*>(body_))
+            showBody(new DashboardLoading);
+        return;
+    }
+    if (const auto& message = state_->errorMessage()) {
+        auto* error = new DashboardError(*message);
+        connect(error, &DashboardError::retryRequested, this, &DashboardScreen::startLoad);
+        showBody(error);
+        return;
+    }
+    if (!state_->dashboard() || !state_->navigation())
+        return;
+    auto* view = new DashboardView(*state_->dashboard(), user_);
+    connect(view, &DashboardView::refreshRequested, this, &DashboardScreen::startLoad);
+    showBody(new NavigationShell(*state_->navigation(), dashboardKey, view));
+}
+
+void DashboardScreen::showBody(QWidget* body)
+{
+    // A keyboard user who pressed TRY AGAIN or refresh goes on from the first control of what
+    // replaces it; while nothing in it takes the focus, the screen holds it.
+    const QWidget* focused = QApplication::focusWidget();
+    const bool hadFocus = focused && (focused == this || isAncestorOf(focused));
+    if (body_) {
+        column_->removeWidget(body_);
+        body_->hide();
+        // Later: the old body may be inside the handler of its own button.
+        body_->deleteLater();
+    }
+    body_ = body;
+    column_->addWidget(body_);
+    body_->show();
+    if (hadFocus && !focusFirstControl(body_))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void DashboardScreen::paintEvent(QPaintEvent*)

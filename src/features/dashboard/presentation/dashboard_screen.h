@@ -5,12 +5,16 @@
 
 #include <memory>
 
+class QVBoxLayout;
+
 namespace corvane {
 
 class ApiClient;
+class DashboardScreenState;
 
-// Where a sign-in without a company connection leads. It owns the API client the login screen
-// handed over and closes it when it goes away.
+// Where a sign-in without a company connection leads: the company's headline figures inside the
+// navigation shell of the user's modules. It owns the API client the login screen handed over
+// and closes it when it goes away.
 class DashboardScreen : public Screen {
     Q_OBJECT
 public:
@@ -19,14 +23,25 @@ public:
 
     [[nodiscard]] ApiClient* apiClient() const { return apiClient_.get(); }
     [[nodiscard]] const AuthUser& user() const { return user_; }
+    [[nodiscard]] DashboardScreenState& state() const { return *state_; }
+    // What shows now: the loading view, the error view or the navigation shell.
+    [[nodiscard]] QWidget* body() const { return body_; }
 
 protected:
     void onRemoved() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void rebuild();
+    void showBody(QWidget* body);
+    void startLoad();
+
     std::unique_ptr<ApiClient> apiClient_;
     AuthUser user_;
+    // Declared after the client, so that it goes first: its repositories use the client.
+    std::unique_ptr<DashboardScreenState> state_;
+    QVBoxLayout* column_;
+    QWidget* body_ = nullptr;
 };
 
 } // namespace corvane

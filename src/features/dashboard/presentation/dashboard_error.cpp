@@ -1,0 +1,91 @@
+#include "features/dashboard/presentation/dashboard_error.h"
+
+#include "core/theme/corvane_theme.h"
+#include "core/theme/text_styles.h"
+#include "core/theme/theme_palette.h"
+#include "core/ui/action_button.h"
+#include "core/ui/icons.h"
+#include "core/ui/labels.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace corvane {
+namespace {
+
+constexpr int cardWidth = 440;
+constexpr int pageMargin = 24;
+constexpr int cardPadding = 32;
+constexpr qreal cardRadius = 20;
+constexpr int glyphSize = 48;
+constexpr TextStyle titleStyle{22, QFont::Bold};
+constexpr TextStyle messageStyle{14};
+
+// The card itself: painted ground and border, its children in a column.
+class ErrorCard : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cardRadius, cardRadius);
+        painter.fillPath(shape, Theme::tileFill);
+        painter.setPen(QPen(Theme::tileBorder, 1));
+        painter.drawPath(shape);
+    }
+};
+
+} // namespace
+
+DashboardError::DashboardError(const QString& message, QWidget* parent) : QWidget(parent)
+{
+    card_ = new ErrorCard(this);
+    QWidget* card = card_;
+
+    auto* glyph = makeLabel(Icons::glyph(Icon::cloudOff), Icons::font(glyphSize), Theme::gold, card);
+    glyph->setAccessibleName(QStringLiteral("Connection problem"));
+    auto* title = makeLabel(QStringLiteral("Dashboard unavailable"), titleStyle.font(), Theme::nearWhite, card);
+    message_ = makeLabel(message, messageStyle.font(), Theme::coolGrey, card);
+    message_->setWordWrap(true);
+    message_->setAlignment(Qt::AlignCenter);
+    retry_ = new ActionButton(QStringLiteral("TRY AGAIN"), ActionButton::Style::filled, card);
+    retry_->setLeadingIcon(Icon::refresh);
+    connect(retry_, &ActionButton::clicked, this, &DashboardError::retryRequested);
+
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(cardPadding, cardPadding, cardPadding, cardPadding);
+    column->setSpacing(0);
+    column->addWidget(glyph, 0, Qt::AlignHCenter);
+    column->addSpacing(16);
+    column->addWidget(title, 0, Qt::AlignHCenter);
+    column->addSpacing(10);
+    column->addWidget(message_);
+    column->addSpacing(24);
+    column->addWidget(retry_);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(pageMargin, pageMargin, pageMargin, pageMargin);
+    page->addStretch(1);
+    page->addWidget(card, 0, Qt::AlignHCenter);
+    page->addStretch(1);
+}
+
+void DashboardError::resizeEvent(QResizeEvent* event)
+{
+    // As wide as the card may be, narrower only when the window is.
+    card_->setFixedWidth(qMin(cardWidth, width() - 2 * pageMargin));
+    QWidget::resizeEvent(event);
+}
+
+QString DashboardError::message() const
+{
+    return message_->text();
+}
+
+} // namespace corvane

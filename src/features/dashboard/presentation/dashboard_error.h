@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace corvane {
+
+class ActionButton;
+
+// Why the dashboard could not be shown, in a centred card with a way to try again.
+class DashboardError : public QWidget {
+    Q_OBJECT
+public:
+    explicit DashboardError(const QString& message, QWidget* parent = nullptr);
+
+    [[nodiscard]] QString message() const;
+    [[nodiscard]] ActionButton* retryButton() const { return retry_; }
+
+signals:
+    void retryRequested();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* card_;
+    QLabel* message_;
+    ActionButton* retry_;
+};
+
+} // namespace corvane

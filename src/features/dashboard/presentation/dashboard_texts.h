@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/ui/icons.h"
+#include "features/auth/models/auth_models.h"
+#include "features/dashboard/models/dashboard_data.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace corvane {
+
+// A headline figure as its card shows it.
+struct MetricCardText {
+    QString title;
+    QString value;
+    Glyph glyph;
+
+    friend bool operator==(const MetricCardText&, const MetricCardText&) = default;
+};
+
+// One fact about the session as the status panel shows it.
+struct StatusItemText {
+    QString label;
+    QString value;
+    Glyph glyph;
+
+    friend bool operator==(const StatusItemText&, const StatusItemText&) = default;
+};
+
+// The eight cards, in the order they are laid out.
+[[nodiscard]] std::vector<MetricCardText> metricCardTexts(const DashboardData& dashboard, const AuthUser& user);
+// What the security card says about the user's standing.
+[[nodiscard]] QString securityLevel(const AuthUser& user);
+[[nodiscard]] QString welcomeGreeting(const AuthUser& user);
+// The company, then the user's roles in their order, or "Enterprise User" without any.
+[[nodiscard]] QString welcomeSubtitle(const DashboardData& dashboard, const AuthUser& user);
+[[nodiscard]] std::vector<StatusItemText> statusItemTexts(const DashboardData& dashboard, const AuthUser& user);
+[[nodiscard]] QString footerText();
+// How a screen reader reads a figure or a fact: its title, then its value.
+[[nodiscard]] QString spokenText(const QString& title, const QString& value);
+
+} // namespace corvane

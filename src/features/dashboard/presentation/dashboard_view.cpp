@@ -1,0 +1,113 @@
+#include "features/dashboard/presentation/dashboard_view.h"
+
+#include "core/theme/corvane_theme.h"
+#include "core/theme/theme_palette.h"
+#include "core/ui/pull_to_refresh.h"
+#include "core/ui/see_through_scroll_area.h"
+#include "features/dashboard/presentation/dashboard_page.h"
+#include "features/dashboard/presentation/dashboard_texts.h"
+#include "features/dashboard/presentation/metric_card.h"
+#include "features/dashboard/presentation/metric_grid.h"
+#include "features/dashboard/presentation/platform_footer.h"
+#include "features/dashboard/presentation/status_panel.h"
+#include "features/dashboard/presentation/top_bar.h"
+#include "features/dashboard/presentation/welcome_panel.h"
+
+#include <QEvent>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace corvane {
+namespace {
+constexpr int compactBelow = 760;
+const QMargins regularMargins(32, 28, 32, 32);
+const QMargins compactMargins(16, 16, 16, 20);
+} // namespace
+
+DashboardView::DashboardView(DashboardData dashboard, const AuthUser& user, QWidget* parent)
+    : QWidget(parent), page_(new DashboardPage(this)), topBar_(nullptr)
+{
+    setAutoFillBackground(true);
+    QPalette page = palette();
+    page.setColor(QPalette::Window, CorvaneTheme::dark.screenBackground);
+    setPalette(page);
+
+    const QString userName = QString::fromStdString(user.username());
+    const QString companyName = QString::fromStdString(dashboard.companyName());
+    topBar_ = new TopBar(companyName, userName, page_->column());
+    connect(topBar_, &TopBar::refreshRequested, this, &DashboardView::refreshRequested);
+    page_->addSection(topBar_);
+    page_->addSection(new WelcomePanel(welcomeGreeting(user), welcomeSubtitle(dashboard, user), page_->column()));
+    auto* grid = new MetricGrid(page_->column());
+    for (const MetricCardText& card : metricCardTexts(dashboard, user))
+        grid->addCard(new MetricCard(card.title, card.value, card.glyph, grid));
+    page_->addSection(grid);
+    page_->addSection(new StatusPanel(statusItemTexts(dashboard, user), page_->column()));
+    page_->addSection(new PlatformFooter(page_->column()));
+    page_->setOuterMargins(regularMargins);
+
+    QScrollArea* scroll = makeSeeThroughScrollArea(page_, this);
+    // Tab goes only to controls, which show their focus; page keys reach the page from them, or
+    // after a click on it.
+    scroll->setFocusPolicy(Qt::ClickFocus);
+    auto* pull = new PullToRefresh(scroll, Theme::gold);
+    connect(pull, &PullToRefresh::refreshRequested, this, &DashboardView::refreshRequested);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(scroll);
+
+    // Window-wide, but a shortcut of a hidden widget does not fire: not while another screen
+    // stands above the dashboard.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &DashboardView::refreshRequested);
+    }
+}
+
+bool DashboardView::isCompactWidth(int windowWidth)
+{
+    return windowWidth < compactBelow;
+}
+
+bool DashboardView::isCompact() const
+{
+    return compact_;
+}
+
+void DashboardView::setCompact(bool compact)
+{
+    if (compact == compact_)
+        return;
+    compact_ = compact;
+    page_->setOuterMargins(compact ? compactMargins : regularMargins);
+    topBar_->setUserNameShown(!compact);
+}
+
+void DashboardView::showEvent(QShowEvent* event)
+{
+    watchWindow();
+    QWidget::showEvent(event);
+}
+
+void DashboardView::watchWindow()
+{
+    QWidget* current = window();
+    if (current != watchedWindow_) {
+        if (watchedWindow_)
+            watchedWindow_->removeEventFilter(this);
+        watchedWindow_ = current;
+        current->installEventFilter(this);
+    }
+    setCompact(isCompactWidth(current->width()));
+}
+
+bool DashboardView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == watchedWindow_ && event->type() == QEvent::Resize)
+        setCompact(isCompactWidth(watchedWindow_->width()));
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace corvane

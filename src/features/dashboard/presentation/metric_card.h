@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/ui/icons.h"
+
+#include <QWidget>
+
+namespace corvane {
+
+class ShrinkToFitLabel;
+
+// One headline figure: its symbol in a tile with a decorative arrow across from it, the title in
+// small muted type and the value in large bold type on one line, scaled down rather than cut.
+class MetricCard : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int minimumCardHeight = 150;
+
+    MetricCard(const QString& title, const QString& value, Glyph glyph, QWidget* parent = nullptr);
+
+    [[nodiscard]] ShrinkToFitLabel* valueLabel() const { return value_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Glyph glyph_;
+    ShrinkToFitLabel* value_;
+};
+
+} // namespace corvane

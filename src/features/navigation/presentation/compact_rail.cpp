@@ -1,0 +1,56 @@
+#include "features/navigation/presentation/compact_rail.h"
+
+#include "core/theme/theme_palette.h"
+#include "core/ui/rule.h"
+#include "core/ui/see_through_scroll_area.h"
+#include "features/navigation/presentation/module_icon.h"
+#include "features/navigation/presentation/monogram_box.h"
+#include "features/navigation/presentation/rail_button.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace corvane {
+namespace {
+constexpr int buttonSpacing = 8;
+constexpr int monogramEdge = 44;
+} // namespace
+
+CompactRail::CompactRail(const NavigationData& navigation, const QString& selectedKey, const ShellActions& actions,
+                         QWidget* parent)
+    : QWidget(parent)
+{
+    setFixedWidth(railWidth);
+    auto* list = new QWidget;
+    auto* buttons = new QVBoxLayout(list);
+    buttons->setContentsMargins(0, 14, 0, 14);
+    buttons->setSpacing(buttonSpacing);
+    for (const NavigationItem& module : navigation.modules()) {
+        const bool selected = QString::fromStdString(module.key()) == selectedKey;
+        const QString title = QString::fromStdString(module.title());
+        auto* button = new RailButton(moduleIcon(module.icon()), title, selected, list);
+        connect(button, &RailButton::clicked, this, [module, tap = actions.tapModule] { tap(module); });
+        buttons->addWidget(button, 0, Qt::AlignHCenter);
+    }
+    buttons->addStretch(1);
+
+    QScrollArea* scroll = makeSeeThroughScrollArea(list, this);
+    // Tab goes from entry to entry; the list itself is no stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    // Made after the list, so that Tab reaches it after the modules.
+    auto* update = new CompactUpdateCenterButton(this);
+    connect(update, &CompactUpdateCenterButton::clicked, this, actions.openUpdateCenter);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 24, 0, 18);
+    column->setSpacing(0);
+    column->addWidget(new MonogramBox(monogramEdge, this), 0, Qt::AlignHCenter);
+    column->addSpacing(20);
+    column->addWidget(new Rule(Qt::Horizontal, Theme::divider, 1, this));
+    column->addWidget(scroll, 1);
+    column->addWidget(new Rule(Qt::Horizontal, Theme::divider, 1, this));
+    column->addSpacing(14);
+    column->addWidget(update, 0, Qt::AlignHCenter);
+}
+
+} // namespace corvane

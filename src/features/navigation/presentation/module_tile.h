@@ -1,0 +1,33 @@
+#pragma once
+
+#include "features/navigation/models/navigation_data.h"
+#include "features/navigation/presentation/shell_actions.h"
+
+#include <QWidget>
+
+namespace corvane {
+
+class EntryButton;
+
+// A top-level module in the sidebar. A module without children is opened by selecting it; one
+// with children expands and collapses instead, showing its children (one level) below it. The
+// expanded flag belongs to this tile alone, so a tile shown anew starts collapsed.
+class ModuleTile : public QWidget {
+    Q_OBJECT
+public:
+    ModuleTile(NavigationItem item, bool selected, ShellActions actions, QWidget* parent = nullptr);
+
+    [[nodiscard]] bool isExpanded() const { return expanded_; }
+
+private:
+    void select();
+    void setExpanded(bool expanded);
+
+    NavigationItem item_;
+    ShellActions actions_;
+    EntryButton* row_;
+    QWidget* children_ = nullptr;
+    bool expanded_ = false;
+};
+
+} // namespace corvane

@@ -1,0 +1,32 @@
+#include "features/navigation/presentation/monogram_box.h"
+
+#include "core/theme/text_styles.h"
+#include "core/theme/theme_palette.h"
+
+#include <QPainter>
+
+namespace corvane {
+namespace {
+const QString monogram = QStringLiteral("K7");
+constexpr qreal radius = 12;
+} // namespace
+
+MonogramBox::MonogramBox(int edge, QWidget* parent) : QWidget(parent)
+{
+    setFixedSize(edge, edge);
+    setAccessibleName(monogram);
+    setFont(TextStyle{edge * 0.4, QFont::Bold, 1}.font());
+}
+
+void MonogramBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Theme::glassBorder, 1.0));
+    painter.setBrush(Theme::tileFill);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.setPen(Theme::gold);
+    painter.drawText(rect(), Qt::AlignCenter, monogram);
+}
+
+} // namespace corvane

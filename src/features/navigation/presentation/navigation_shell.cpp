@@ -1,0 +1,175 @@
+#include "features/navigation/presentation/navigation_shell.h"
+
+#include "core/ui/navigator.h"
+#include "core/ui/notice_overlay.h"
+#include "core/ui/routes.h"
+#include "core/ui/screen.h"
+#include "features/navigation/presentation/phone_shell.h"
+#include "features/navigation/presentation/split_shell.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace corvane {
+namespace {
+
+constexpr int tabletFrom = 600;
+constexpr int desktopFrom = 1024;
+const std::string dashboardKey = "dashboard";
+
+// The screen around `widget`, whose notices outlast a rebuild of what it shows; else the window.
+QWidget* noticeHost(QWidget* widget)
+{
+    for (QWidget* ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* screen = qobject_cast<Screen*>(ancestor))
+            return screen;
+    }
+    return widget->window();
+}
+
+} // namespace
+
+NavigationShell::Layout NavigationShell::layoutFor(int windowWidth)
+{
+    if (windowWidth < tabletFrom)
+        return Layout::phone;
+    return windowWidth < desktopFrom ? Layout::tablet : Layout::desktop;
+}
+
+NavigationShell::NavigationShell(NavigationData navigation, QString selectedKey, QWidget* content, QWidget* parent)
+    : QWidget(parent), navigation_(std::move(navigation)), selectedKey_(std::move(selectedKey)), content_(content)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    content->setParent(this);
+    watchWindow();
+}
+
+NavigationShell::Layout NavigationShell::currentLayout() const
+{
+    return layout_;
+}
+
+QWidget* NavigationShell::content() const
+{
+    return content_;
+}
+
+void NavigationShell::handleModuleTap(const NavigationItem& item)
+{
+    if (item.key() == dashboardKey) {
+        // The only step back from the dashboard is an open drawer.
+        closeDrawer();
+        return;
+    }
+    const QString text =
+        QString::fromStdString(item.title()) + QStringLiteral(" | ") + QString::fromStdString(item.route());
+    NoticeOverlay::of(noticeHost(this))->showNotice(text, Qt::RightToLeft);
+}
+
+QCoro::Task<> NavigationShell::openUpdateCenter()
+{
+    Navigator* navigator = Navigator::of(this);
+    if (!navigator)
+        co_return;
+    // Nothing follows the wait: the shell may be gone by the time the user comes back.
+    co_await navigator->pushAndWait(navigator->routes().updateCenterScreen());
+}
+
+bool NavigationShell::isDrawerOpen() const
+{
+    const PhoneShell* phone = phoneShell();
+    return phone && phone->isDrawerOpen();
+}
+
+void NavigationShell::openDrawer()
+{
+    if (PhoneShell* phone = phoneShell())
+        phone->openDrawer();
+}
+
+void NavigationShell::closeDrawer()
+{
+    if (PhoneShell* phone = phoneShell())
+        phone->closeDrawer();
+}
+
+bool NavigationShell::event(QEvent* event)
+{
+    // A move into another window shows up as a change of parent here or, when an ancestor
+    // moved, as the next show.
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        watchWindow();
+    return QWidget::event(event);
+}
+
+bool NavigationShell::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == watchedWindow_ && event->type() == QEvent::Resize)
+        arrange(layoutFor(watchedWindow_->width()));
+    return QWidget::eventFilter(watched, event);
+}
+
+void NavigationShell::watchWindow()
+{
+    QWidget* current = window();
+    if (current != watchedWindow_) {
+        if (watchedWindow_)
+            watchedWindow_->removeEventFilter(this);
+        watchedWindow_ = current;
+        current->installEventFilter(this);
+    }
+    arrange(layoutFor(current->width()));
+}
+
+void NavigationShell::arrange(Layout wanted)
+{
+    if (arrangement_ && wanted == layout_)
+        return;
+    layout_ = wanted;
+    // Moving the content takes the focus from it; a keyboard user keeps their place.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    const bool focusInContent = focused && content_ && (focused == content_ || content_->isAncestorOf(focused));
+    QWidget* previous = std::exchange(arrangement_, makeArrangement(wanted));
+    layout()->addWidget(arrangement_);
+    // At once, not on the layout's queued show: the old arrangement goes in the same turn.
+    if (isVisible())
+        arrangement_->show();
+    if (focusInContent && focused)
+        focused->setFocus(Qt::OtherFocusReason);
+    if (previous) {
+        layout()->removeWidget(previous);
+        previous->hide();
+        // Later: a window's resize may arrive while one of its tiles is still in a handler.
+        previous->deleteLater();
+    }
+}
+
+QWidget* NavigationShell::makeArrangement(Layout wanted)
+{
+    // The content moves into the new arrangement before the old one goes.
+    const ShellActions actions{
+        .tapModule = [this](const NavigationItem& item) { handleModuleTap(item); },
+        .openUpdateCenter = [this] { (void)openUpdateCenter(); },
+    };
+    switch (wanted) {
+    case Layout::phone:
+        return new PhoneShell(navigation_, selectedKey_, actions, content_, this);
+    case Layout::tablet:
+        return new TabletShell(navigation_, selectedKey_, actions, content_, this);
+    case Layout::desktop:
+        break;
+    }
+    return new DesktopShell(navigation_, selectedKey_, actions, content_, this);
+}
+
+PhoneShell* NavigationShell::phoneShell() const
+{
+    return layout_ == Layout::phone ? qobject_cast<PhoneShell*>(arrangement_) : nullptr;
+}
+
+} // namespace corvane

@@ -1,0 +1,89 @@
+#include "features/navigation/presentation/phone_shell.h"
+
+#include "core/theme/corvane_theme.h"
+#include "core/theme/text_styles.h"
+#include "core/theme/theme_palette.h"
+#include "core/ui/icon_button.h"
+#include "core/ui/labels.h"
+#include "core/ui/side_drawer.h"
+#include "features/navigation/presentation/sidebar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace corvane {
+namespace {
+
+constexpr int topBarHeight = 64;
+constexpr TextStyle nameStyle{15, QFont::Bold, 1.4};
+
+QWidget* makeTopBar(QWidget* parent, const std::function<void()>& openMenu)
+{
+    auto* bar = new QWidget(parent);
+    bar->setFixedHeight(topBarHeight);
+    auto* menu = new IconButton(Icon::menu, QStringLiteral("Open navigation menu"), bar);
+    QObject::connect(menu, &IconButton::clicked, bar, openMenu);
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(2);
+    lines->addStretch(1);
+    lines->addWidget(makeLabel(QStringLiteral("CORVANE ONE"), nameStyle.font(), Theme::nearWhite, bar));
+    const QString platform = QStringLiteral("Enterprise Intelligence Platform");
+    lines->addWidget(makeLabel(platform, TextStyles::caption.font(), Theme::coolGrey, bar));
+    lines->addStretch(1);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(10, 0, 16, 1);
+    row->setSpacing(10);
+    row->addWidget(menu);
+    row->addLayout(lines, 1);
+    return bar;
+}
+
+} // namespace
+
+PhoneShell::PhoneShell(NavigationData navigation, QString selectedKey, ShellActions actions, QWidget* content,
+                       QWidget* parent)
+    : QWidget(parent), navigation_(std::move(navigation)), selectedKey_(std::move(selectedKey)),
+      actions_(std::move(actions)), topBar_(makeTopBar(this, [this] { openDrawer(); }))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(topBar_);
+    column->addWidget(content, 1);
+    content->show();
+    // Made last, so that it lies above the bar and the content.
+    drawer_ = new SideDrawer(this);
+}
+
+bool PhoneShell::isDrawerOpen() const
+{
+    return drawer_->isOpen();
+}
+
+void PhoneShell::openDrawer()
+{
+    // A fresh sidebar each time: its tiles start collapsed.
+    drawer_->open(new Sidebar(navigation_, selectedKey_, actions_));
+}
+
+void PhoneShell::closeDrawer()
+{
+    drawer_->close();
+}
+
+void PhoneShell::paintEvent(QPaintEvent* event)
+{
+    const QRect bar = topBar_->geometry();
+    if (!bar.intersects(event->rect()))
+        return;
+    QPainter painter(this);
+    painter.fillRect(bar, CorvaneTheme::dark.colorScheme.surface);
+    painter.fillRect(QRect(bar.left(), bar.bottom(), bar.width(), 1), Theme::divider);
+}
+
+} // namespace corvane

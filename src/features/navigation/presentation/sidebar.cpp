@@ -1,0 +1,53 @@
+#include "features/navigation/presentation/sidebar.h"
+
+#include "core/theme/theme_palette.h"
+#include "core/ui/rule.h"
+#include "core/ui/see_through_scroll_area.h"
+#include "features/navigation/presentation/brand_header.h"
+#include "features/navigation/presentation/module_tile.h"
+#include "features/navigation/presentation/permission_footer.h"
+#include "features/navigation/presentation/update_center_tile.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace corvane {
+namespace {
+constexpr int tileSpacing = 5;
+constexpr int inset = 14;
+} // namespace
+
+Sidebar::Sidebar(const NavigationData& navigation, const QString& selectedKey, const ShellActions& actions,
+                 QWidget* parent)
+    : QWidget(parent)
+{
+    auto* list = new QWidget;
+    auto* tiles = new QVBoxLayout(list);
+    tiles->setContentsMargins(inset, inset, inset, inset);
+    tiles->setSpacing(tileSpacing);
+    for (const NavigationItem& module : navigation.modules()) {
+        const bool selected = QString::fromStdString(module.key()) == selectedKey;
+        tiles->addWidget(new ModuleTile(module, selected, actions, list));
+    }
+    tiles->addStretch(1);
+
+    QScrollArea* scroll = makeSeeThroughScrollArea(list, this);
+    // Tab goes from entry to entry; the list itself is no stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    // Made after the list, so that Tab reaches it after the modules.
+    auto* update = new QVBoxLayout;
+    update->setContentsMargins(inset, 10, inset, 0);
+    update->addWidget(new UpdateCenterTile(actions.openUpdateCenter, this));
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new BrandHeader(this));
+    column->addWidget(new Rule(Qt::Horizontal, Theme::divider, 1, this));
+    column->addWidget(scroll, 1);
+    column->addWidget(new Rule(Qt::Horizontal, Theme::divider, 1, this));
+    column->addLayout(update);
+    column->addWidget(new PermissionFooter(navigation.moduleCount(), navigation.isAdmin(), this));
+}
+
+} // namespace corvane
