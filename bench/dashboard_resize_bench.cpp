@@ -85,7 +85,7 @@ void BM_DashboardResizeDrag(benchmark::State& state)
         }
         benchmark::DoNotOptimize(frame.constBits());
     }
-    state.SetItemsProcessed(state.iterations() * dragSteps);
+    state.counters["steps"] = dragSteps;
 }
 BENCHMARK(BM_DashboardResizeDrag)->Unit(benchmark::kMillisecond);
 

@@ -1,15 +1,14 @@
 #include "features/dashboard/presentation/dashboard_error.h"
 
-#include "core/theme/corvane_theme.h"
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
 #include "core/ui/action_button.h"
 #include "core/ui/icons.h"
 #include "core/ui/labels.h"
+#include "features/dashboard/presentation/dashboard_surface.h"
 
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -18,12 +17,11 @@ namespace {
 constexpr int cardWidth = 440;
 constexpr int pageMargin = 24;
 constexpr int cardPadding = 32;
-constexpr qreal cardRadius = 20;
 constexpr int glyphSize = 48;
 constexpr TextStyle titleStyle{22, QFont::Bold};
 constexpr TextStyle messageStyle{14};
 
-// The card itself: painted ground and border, its children in a column.
+// The card itself, on the dashboard's surface; its children stand in a column.
 class ErrorCard : public QWidget {
 public:
     using QWidget::QWidget;
@@ -32,12 +30,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cardRadius, cardRadius);
-        painter.fillPath(shape, Theme::tileFill);
-        painter.setPen(QPen(Theme::tileBorder, 1));
-        painter.drawPath(shape);
+        paintDashboardSurface(painter, rect());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "core/theme/theme_palette.h"
 #include "core/ui/pull_to_refresh.h"
 #include "core/ui/see_through_scroll_area.h"
+#include "core/ui/window_width_watch.h"
 #include "features/dashboard/presentation/dashboard_page.h"
 #include "features/dashboard/presentation/dashboard_texts.h"
 #include "features/dashboard/presentation/metric_card.h"
@@ -13,7 +14,6 @@
 #include "features/dashboard/presentation/top_bar.h"
 #include "features/dashboard/presentation/welcome_panel.h"
 
-#include <QEvent>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -64,6 +64,7 @@ DashboardView::DashboardView(DashboardData dashboard, const AuthUser& user, QWid
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, &DashboardView::refreshRequested);
     }
+    new WindowWidthWatch(this, [this](int windowWidth) { setCompact(isCompactWidth(windowWidth)); });
 }
 
 bool DashboardView::isCompactWidth(int windowWidth)
@@ -83,31 +84,6 @@ void DashboardView::setCompact(bool compact)
     compact_ = compact;
     page_->setOuterMargins(compact ? compactMargins : regularMargins);
     topBar_->setUserNameShown(!compact);
-}
-
-void DashboardView::showEvent(QShowEvent* event)
-{
-    watchWindow();
-    QWidget::showEvent(event);
-}
-
-void DashboardView::watchWindow()
-{
-    QWidget* current = window();
-    if (current != watchedWindow_) {
-        if (watchedWindow_)
-            watchedWindow_->removeEventFilter(this);
-        watchedWindow_ = current;
-        current->installEventFilter(this);
-    }
-    setCompact(isCompactWidth(current->width()));
-}
-
-bool DashboardView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == watchedWindow_ && event->type() == QEvent::Resize)
-        setCompact(isCompactWidth(watchedWindow_->width()));
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace corvane

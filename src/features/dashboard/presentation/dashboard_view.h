@@ -3,7 +3,6 @@
 #include "features/auth/models/auth_models.h"
 #include "features/dashboard/models/dashboard_data.h"
 
-#include <QPointer>
 #include <QWidget>
 
 namespace corvane {
@@ -27,16 +26,11 @@ signals:
     void refreshRequested();
 
 private:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    // Follows the width of the window the view is in now.
-    void watchWindow();
     void setCompact(bool compact);
 
     DashboardPage* page_;
     TopBar* topBar_;
     bool compact_ = false;
-    QPointer<QWidget> watchedWindow_;
 };
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "features/navigation/presentation/navigation_shell.h"
 
 #include "core/ui/navigator.h"
+#include "core/ui/window_width_watch.h"
 #include "core/ui/notice_overlay.h"
 #include "core/ui/routes.h"
 #include "core/ui/screen.h"
@@ -8,7 +9,6 @@
 #include "features/navigation/presentation/split_shell.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -46,7 +46,7 @@ NavigationShell::NavigationShell(NavigationData navigation, QString selectedKey,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     content->setParent(this);
-    watchWindow();
+    new WindowWidthWatch(this, [this](int windowWidth) { arrange(layoutFor(windowWidth)); });
 }
 
 NavigationShell::Layout NavigationShell::currentLayout() const
@@ -96,34 +96,6 @@ void NavigationShell::closeDrawer()
 {
     if (PhoneShell* phone = phoneShell())
         phone->closeDrawer();
-}
-
-bool NavigationShell::event(QEvent* event)
-{
-    // A move into another window shows up as a change of parent here or, when an ancestor
-    // moved, as the next show.
-    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
-        watchWindow();
-    return QWidget::event(event);
-}
-
-bool NavigationShell::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == watchedWindow_ && event->type() == QEvent::Resize)
-        arrange(layoutFor(watchedWindow_->width()));
-    return QWidget::eventFilter(watched, event);
-}
-
-void NavigationShell::watchWindow()
-{
-    QWidget* current = window();
-    if (current != watchedWindow_) {
-        if (watchedWindow_)
-            watchedWindow_->removeEventFilter(this);
-        watchedWindow_ = current;
-        current->installEventFilter(this);
-    }
-    arrange(layoutFor(current->width()));
 }
 
 void NavigationShell::arrange(Layout wanted)

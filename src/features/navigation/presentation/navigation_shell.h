@@ -41,13 +41,7 @@ public:
     void openDrawer();
     void closeDrawer();
 
-protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    // Follows the window the shell is in now, and its width.
-    void watchWindow();
     void arrange(Layout wanted);
     [[nodiscard]] QWidget* makeArrangement(Layout wanted);
     [[nodiscard]] PhoneShell* phoneShell() const;
@@ -57,7 +51,6 @@ private:
     QPointer<QWidget> content_;
     Layout layout_ = Layout::desktop;
     QWidget* arrangement_ = nullptr;
-    QPointer<QWidget> watchedWindow_;
 };
 
 } // namespace corvane
