@@ -5,6 +5,7 @@
 #include "core/ui/icons.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -78,6 +79,17 @@ PullToRefresh::PullToRefresh(QAbstractScrollArea* area, const QColor& accent)
     });
 }
 
+qreal PullToRefresh::upwardPixels(const QWheelEvent& event) const
+{
+    // A touchpad reports pixels; a wheel only its angle, 120 eighths of a degree a notch, which
+    // scrolls the area by its lines per notch: a notch counts the distance it would scroll.
+    if (!event.pixelDelta().isNull())
+        return event.pixelDelta().y();
+    constexpr qreal eighthsPerNotch = 120;
+    const qreal pixelsPerNotch = QApplication::wheelScrollLines() * area_->verticalScrollBar()->singleStep();
+    return event.angleDelta().y() / eighthsPerNotch * pixelsPerNotch;
+}
+
 bool PullToRefresh::atTop() const
 {
     const QScrollBar* bar = area_->verticalScrollBar();
@@ -134,8 +146,7 @@ void PullToRefresh::handleWheel(const QWheelEvent& event)
     // Momentum keeps coming after the fingers left the touchpad: it is not the user pushing on.
     if (event.phase() == Qt::ScrollMomentum)
         return;
-    // A touchpad reports pixels; a wheel only its angle, 120 eighths of a degree a notch.
-    const qreal upward = !event.pixelDelta().isNull() ? event.pixelDelta().y() : event.angleDelta().y();
+    const qreal upward = upwardPixels(event);
     if (upward == 0)
         return;
     const bool paused = event.timestamp() - lastWheelAt_ > static_cast<quint64>(gatherPause.count());

@@ -17,7 +17,8 @@ class PullIndicator;
 
 // Lets a scroll area be pulled down past its top to ask for a refresh: by dragging its page down
 // with the mouse (touch arrives as mouse events) beyond dragThreshold, or by scrolling up with a
-// wheel or touchpad by overscrollThreshold more while already at the top. An indicator in the
+// wheel or touchpad by overscrollThreshold pixels more while already at the top (two notches of a
+// usual wheel: one notch, which a user gives by habit at the top, does not reload). An indicator in the
 // accent colour grows over the top of the area with the pull.
 class PullToRefresh : public QObject {
     Q_OBJECT
@@ -41,6 +42,7 @@ protected:
 
 private:
     [[nodiscard]] bool atTop() const;
+    [[nodiscard]] qreal upwardPixels(const QWheelEvent& event) const;
     void handleMouse(const QMouseEvent& event);
     void handleWheel(const QWheelEvent& event);
     void forgetWheel();

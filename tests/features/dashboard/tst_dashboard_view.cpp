@@ -240,7 +240,8 @@ private slots:
         QTest::newRow("drag past the threshold") << "drag 100" << 1;
         QTest::newRow("drag short of the threshold") << "drag 60" << 0;
         QTest::newRow("drag that begins below the top") << "scrolled drag 100" << 0;
-        QTest::newRow("wheel: 120 gathered at the top") << "wheel at top" << 1;
+        QTest::newRow("wheel: two notches at the top") << "wheel at top" << 1;
+        QTest::newRow("wheel: one notch at the top") << "notch at top" << 0;
         QTest::newRow("touchpad: 120 px gathered at the top") << "touchpad at top" << 1;
         QTest::newRow("wheel: one notch reaching the top") << "notch to top" << 0;
         QTest::newRow("wheel: a stream reaching the top goes on") << "stream to top" << 0;
@@ -287,9 +288,14 @@ private slots:
         } else if (action == "scrolled drag 100") {
             bar->setValue(40);
             dragDown(card, 100);
-        } else if (action == "wheel at top" || action == "touchpad at top") {
+        } else if (action == "wheel at top") {
+            sendWheel(viewport, 120, start);
+            sendWheel(viewport, 120, start + 20);
+        } else if (action == "notch at top") {
+            sendWheel(viewport, 120, start);
+        } else if (action == "touchpad at top") {
             for (int step = 0; step < 3; ++step)
-                sendWheel(viewport, 40, start + step * 20, action.startsWith("touchpad"));
+                sendWheel(viewport, 40, start + step * 20, true);
         } else if (action == "notch to top") {
             bar->setValue(40);
             sendWheel(viewport, 120, start);
@@ -299,16 +305,19 @@ private slots:
             for (int step = 0; step < 4; ++step)
                 sendWheel(viewport, 120, start + step * 50);
             QCOMPARE(bar->value(), 0);
-            if (action == "stream, pause, over")
+            if (action == "stream, pause, over") {
                 sendWheel(viewport, 120, start + 150 + pause);
+                sendWheel(viewport, 120, start + 170 + pause);
+            }
         } else if (action == "up, down, up") {
-            sendWheel(viewport, 80, start);
+            // 80 pixels each: together they would reload.
+            sendWheel(viewport, 160, start);
             sendWheel(viewport, -1, start + 20);
             bar->setValue(0);
-            sendWheel(viewport, 80, start + 40);
+            sendWheel(viewport, 160, start + 40);
         } else if (action == "up, pause, up") {
-            sendWheel(viewport, 80, start);
-            sendWheel(viewport, 80, start + pause);
+            sendWheel(viewport, 160, start);
+            sendWheel(viewport, 160, start + pause);
         } else if (action == "momentum at top") {
             sendWheel(viewport, 100, start, true, Qt::ScrollMomentum);
             sendWheel(viewport, 100, start + 20, true, Qt::ScrollMomentum);
