@@ -42,6 +42,9 @@ inline constexpr QColor steelBlue = argb(0xFF4A7BB0);
 inline constexpr QColor shadow = argb(0xFF000000);
 inline constexpr QColor error = argb(0xFFE06C75);
 inline constexpr QColor errorText = argb(0xFFF4C7CB);
+// Outcomes that went well, and cautions the user should read.
+inline constexpr QColor success = argb(0xFF46C98B);
+inline constexpr QColor warning = argb(0xFFE8B95B);
 
 // The darkest navy: the sign-in page and the title bar above every page.
 inline constexpr QColor loginPage = argb(0xFF02070D);
@@ -67,6 +70,8 @@ inline constexpr QColor badgeFill = argb(0xB30A1424);
 // The panels and cards of a signed-in page, a shade lighter than the page behind them.
 inline constexpr QColor cardFill = argb(0xFF0B1628);
 inline constexpr QColor cardFillDeep = argb(0xFF08111F);
+// A modal dialog's card above the dimmed page.
+inline constexpr QColor dialogFill = argb(0xFF0A1424);
 
 // Darkening over a background picture: strongest, middle, lightest.
 inline constexpr QColor veilDeep = argb(0xEB02070D);

@@ -6,6 +6,7 @@
 #include "features/update/services/update_service.h"
 #include "features/update/services/windows_manifest_signature_service.h"
 #include "openssl_cli.h"
+#include "signed_manifest.h"
 #include "support/fake_company_server.h"
 #include "support/proxy_environment.h"
 #include "support/task_outcome.h"
@@ -34,6 +35,8 @@ using corvane::UpdateService;
 using corvane::test::FakeCompanyServer;
 using corvane::test::FakeResponse;
 using corvane::test::ProxyEnvironment;
+using corvane::test::installerUrl;
+using corvane::test::manifest;
 using corvane::test::TaskOutcome;
 using corvane::test::waitForOutcome;
 using Json = nlohmann::json;
@@ -75,37 +78,6 @@ public:
     int calls = 0;
     std::exception_ptr failure;
 };
-
-std::string installerUrl(const QString& host)
-{
-    return "https://" + host.toStdString() + "/v1/windows-x64/releases/CORVANE-ONE-1.2.0-build6-windows-x64.exe";
-}
-
-// A manifest the feed accepts, offering 1.2.0+6; rows change what they are about.
-Json manifest(Json changes = Json::object())
-{
-    Json fields = {
-        {"schema_version", 1},
-        {"channel", "stable"},
-        {"platform", "windows-x64"},
-        {"published_at", "2026-01-15T09:30:00Z"},
-        {"version", "1.2.0+6"},
-        {"minimum_supported_version", "1.0.0"},
-        {"mandatory", false},
-        {"installer_url", installerUrl(updateHost)},
-        {"installer_sha256", std::string(64, 'a')},
-        {"installer_size_bytes", 1048576},
-        {"release_notes", "Faster sign-in."},
-    };
-    fields.update(changes);
-    return fields;
-}
-
-std::string base64Url(const std::vector<std::uint8_t>& bytes)
-{
-    const QByteArray raw(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    return raw.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals).toStdString();
-}
 
 // What the update server answers: a document with the JSON content type.
 FakeResponse served(const QByteArray& body)
@@ -573,17 +545,7 @@ private:
 
     [[nodiscard]] QByteArray envelopeOf(const std::string& payload, Json changes, bool corruptSignature) const
     {
-        const auto payloadBytes = test::bytesOf(payload);
-        auto signature = test::sign(*scratch, keyPem(), payloadBytes, test::manifestPssOptions());
-        if (corruptSignature)
-            signature[signature.size() / 2] ^= 0x01;
-        Json fields = {{"envelope_version", 1},
-                       {"key_id", testKeyId},
-                       {"algorithm", "rsa-pss-sha256"},
-                       {"payload_b64", base64Url(payloadBytes)},
-                       {"signature_b64", base64Url(signature)}};
-        fields.update(changes);
-        return QByteArray::fromStdString(fields.dump());
+        return test::signedEnvelope(*scratch, payload, testKeyId, changes, corruptSignature);
     }
 
     // The refusal's message, or what else happened, for comparing with the expected message.

@@ -75,10 +75,17 @@ inline constexpr PhaseTimeouts updateFeedTimeouts{
 // bodies read as text up to UpdateService::maxResponseBytes.
 [[nodiscard]] std::unique_ptr<HttpTextClient> buildUpdateClient(PhaseTimeouts timeouts = updateFeedTimeouts);
 
+// Whatever answers the update check for the coordinator.
+class UpdateChecker {
+public:
+    virtual ~UpdateChecker() = default;
+    [[nodiscard]] virtual QCoro::Task<UpdateCheckResult> checkForUpdate() const = 0;
+};
+
 // Answers whether a newer, properly signed release exists for this installation. It fetches the
 // signed manifest from the update server, verifies it against the trusted keys and the feed's
 // rules and compares versions. Checks keep nothing and may overlap.
-class UpdateService {
+class UpdateService final : public UpdateChecker {
 public:
     static constexpr qint64 maxResponseBytes = 98304;
 
@@ -94,7 +101,7 @@ public:
 
     // Throws UpdateCheckException for every refusal. The installed version's FormatException and
     // an HttpFailure of reading an answer (a repeated Content-Type) pass through unchanged.
-    [[nodiscard]] QCoro::Task<UpdateCheckResult> checkForUpdate() const;
+    [[nodiscard]] QCoro::Task<UpdateCheckResult> checkForUpdate() const override;
 
 private:
     std::unique_ptr<HttpTextClient> client_;
