@@ -1,6 +1,7 @@
 // Pictures of every screen of CORVANE ONE against the fake company server, for comparing the
 // look of two builds pixel by pixel:  corvane_screenshots <folder>
 #include "screen_shooter.h"
+#include "update_shooter.h"
 
 #include "support/test_certificate_authority.h"
 #include "support/throwaway_home.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
         home.trustInWebEngine(corvane::test::testCertificateAuthority().pemPath());
         corvane::screenshots::ScreenShooter shooter{QDir(folder)};
         shooter.shootEveryScreen();
+        corvane::screenshots::shootUpdateDialogs(QDir(folder));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "corvane_screenshots: %s\n", error.what());
         return 1;

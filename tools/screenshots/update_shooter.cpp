@@ -1,0 +1,151 @@
+#include "update_shooter.h"
+
+#include "core/theme/corvane_theme.h"
+#include "core/ui/modal_dialog.h"
+#include "features/update/fake_update_services.h"
+#include "features/update/presentation/update_dialog.h"
+#include "features/update/presentation/update_host.h"
+#include "features/update/presentation/update_result_dialog.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QPalette>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace corvane::screenshots {
+namespace {
+
+constexpr QSize windowSize{1280, 800};
+constexpr int stateTimeLimitMs = 60000;
+const QString downloadLabel = QStringLiteral("Download Update");
+
+// One window with an update host over an empty page, its coordinator following `script`.
+class UpdateRig {
+public:
+    UpdateRig(const QDir& folder, std::optional<bool> mandatory) : folder_(folder)
+    {
+        if (mandatory)
+            script->checkResult = test::offeredUpdate(*mandatory);
+        auto* page = new QWidget;
+        page->setAutoFillBackground(true);
+        QPalette palette = page->palette();
+        palette.setColor(QPalette::Window, CorvaneTheme::dark.screenBackground);
+        page->setPalette(palette);
+        auto* column = new QVBoxLayout(&window_);
+        column->setContentsMargins(0, 0, 0, 0);
+        host = new UpdateHost(page, &window_, [shared = script] { return test::scriptedCoordinator(shared); });
+        column->addWidget(host);
+        window_.resize(windowSize);
+        window_.show();
+        waitFor("the check", [this] {
+            return script->checks == 1 && host->currentState().status != UpdateStatus::checking;
+        });
+    }
+
+    void press(ModalDialog* dialog, const QString& label)
+    {
+        if (!dialog)
+            throw std::runtime_error("update: no dialog to press " + label.toStdString() + " in");
+        for (QAbstractButton* action : dialog->actions()) {
+            if (action->text() == label) {
+                action->click();
+                return;
+            }
+        }
+        throw std::runtime_error("update: no button " + label.toStdString());
+    }
+
+    void waitFor(const std::string& state, const std::function<bool()>& condition)
+    {
+        if (!QTest::qWaitFor(condition, stateTimeLimitMs))
+            throw std::runtime_error("update: " + state + " never came");
+        QCoreApplication::processEvents();
+    }
+
+    void save(const QString& name)
+    {
+        QCoreApplication::processEvents();
+        const QString path = folder_.filePath(name + QStringLiteral(".png"));
+        if (!window_.grab().save(path))
+            throw std::runtime_error(QStringLiteral("%1: cannot write %2").arg(name, path).toStdString());
+    }
+
+    std::shared_ptr<test::UpdateScript> script = std::make_shared<test::UpdateScript>();
+    UpdateHost* host = nullptr;
+
+private:
+    QDir folder_;
+    QWidget window_;
+};
+
+constexpr auto downloadFailure = "The installer could not be downloaded. Check your connection and try again.";
+
+} // namespace
+
+void shootUpdateDialogs(const QDir& folder)
+{
+    {
+        UpdateRig rig(folder, false);
+        rig.save(QStringLiteral("update_dialog_optional"));
+    }
+    {
+        UpdateRig rig(folder, true);
+        rig.save(QStringLiteral("update_dialog_mandatory"));
+    }
+    {
+        UpdateRig rig(folder, true);
+        rig.script->downloadGate.shut();
+        rig.press(rig.host->updateDialog(), downloadLabel);
+        rig.waitFor("the download under way", [&] { return rig.script->downloadGate.isHolding(); });
+        rig.save(QStringLiteral("update_dialog_busy"));
+        rig.script->downloadGate.open();
+    }
+    {
+        UpdateRig rig(folder, true);
+        rig.script->downloadFailure = downloadFailure;
+        rig.press(rig.host->updateDialog(), downloadLabel);
+        rig.waitFor("the failed download", [&] { return rig.host->currentState().status == UpdateStatus::failed; });
+        rig.save(QStringLiteral("update_dialog_failed"));
+    }
+    {
+        UpdateRig rig(folder, true);
+        rig.press(rig.host->updateDialog(), downloadLabel);
+        rig.waitFor("the verified installer",
+                    [&] { return rig.host->currentState().status == UpdateStatus::readyToInstall; });
+        rig.save(QStringLiteral("update_dialog_ready"));
+    }
+    {
+        UpdateRig rig(folder, false);
+        rig.script->downloadGate.shut();
+        rig.press(rig.host->updateDialog(), downloadLabel);
+        rig.waitFor("the progress panel", [&] { return rig.script->downloadGate.isHolding(); });
+        rig.save(QStringLiteral("update_progress_panel"));
+        rig.script->downloadGate.open();
+        rig.waitFor("the result dialog", [&] { return rig.host->resultDialog() != nullptr; });
+        rig.save(QStringLiteral("update_result_ready"));
+        rig.script->launchGate.shut();
+        rig.press(rig.host->resultDialog(), QStringLiteral("Install & Restart"));
+        rig.waitFor("the installation under way", [&] { return rig.script->launchGate.isHolding(); });
+        rig.save(QStringLiteral("update_result_installing"));
+        rig.script->launchGate.open();
+        rig.waitFor("the launched installer",
+                    [&] { return rig.host->currentState().status == UpdateStatus::installerLaunched; });
+        rig.save(QStringLiteral("update_result_launched"));
+    }
+    {
+        UpdateRig rig(folder, false);
+        rig.script->downloadFailure = downloadFailure;
+        rig.press(rig.host->updateDialog(), downloadLabel);
+        rig.waitFor("the result dialog", [&] { return rig.host->resultDialog() != nullptr; });
+        rig.save(QStringLiteral("update_result_failed"));
+    }
+}
+
+} // namespace corvane::screenshots
