@@ -47,9 +47,7 @@ void IconButton::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
-    painter.setFont(Icons::font(glyphSize));
-    painter.setPen(isEnabled() ? scheme.onSurface : scheme.outline);
-    painter.drawText(rect(), Qt::AlignCenter, Icons::glyph(icon_));
+    Icons::paint(painter, rect(), Glyph{icon_}, isEnabled() ? scheme.onSurface : scheme.outline, glyphSize);
 }
 
 } // namespace corvane

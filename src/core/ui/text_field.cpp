@@ -156,11 +156,10 @@ void TextField::paintEvent(QPaintEvent*)
     painter.drawPath(outline);
 
     if (leadingIcon_) {
-        painter.setFont(Icons::font(leadingIconSize));
-        painter.setPen(focused ? d.focusedBorderColor : scheme.onSurfaceVariant);
         const QRectF iconRect(d.contentPaddingHorizontal, box.center().y() - leadingIconSize / 2.0, leadingIconSize,
                               leadingIconSize);
-        painter.drawText(iconRect, Qt::AlignCenter, Icons::glyph(*leadingIcon_));
+        Icons::paint(painter, iconRect, Glyph{*leadingIcon_}, focused ? d.focusedBorderColor : scheme.onSurfaceVariant,
+                     leadingIconSize);
     }
 
     QFont labelFont = CorvaneTheme::font();

@@ -54,9 +54,7 @@ void Capability::paintEvent(QPaintEvent*)
     painter.fillPath(shape, fill);
     painter.setPen(QPen(Theme::tileBorder, 1));
     painter.drawPath(shape);
-    painter.setFont(Icons::font(glyphSize));
-    painter.setPen(Theme::gold);
-    painter.drawText(tile, Qt::AlignCenter, Icons::glyph(icon_));
+    Icons::paint(painter, tile, Glyph{icon_}, Theme::gold, glyphSize);
 }
 
 } // namespace corvane

@@ -102,8 +102,7 @@ void CompanyLogo::paintEvent(QPaintEvent*)
         painter.fillPath(tile, Theme::tileFill);
         painter.setPen(QPen(Theme::gold, 1));
         painter.drawPath(tile);
-        painter.setFont(Icons::font(buildingGlyphSize));
-        painter.drawText(rect(), Qt::AlignCenter, Icons::glyph(Icon::apartment));
+        Icons::paint(painter, rect(), Glyph{Icon::apartment}, Theme::gold, buildingGlyphSize);
         return;
     }
 }

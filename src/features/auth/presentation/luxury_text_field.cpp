@@ -90,10 +90,8 @@ void LuxuryTextField::paintEvent(QPaintEvent*)
     painter.setPen(QPen(border, borderWidth));
     painter.drawPath(outline);
 
-    painter.setFont(Icons::font(iconSize));
-    painter.setPen(!enabled ? Theme::mutedGrey : focused ? Theme::gold : Theme::coolGrey);
-    painter.drawText(QRectF(iconLeft, (height() - iconSize) / 2.0, iconSize, iconSize), Qt::AlignCenter,
-                     Icons::glyph(leadingIcon_));
+    Icons::paint(painter, QRectF(iconLeft, (height() - iconSize) / 2.0, iconSize, iconSize), Glyph{leadingIcon_},
+                 !enabled ? Theme::mutedGrey : focused ? Theme::gold : Theme::coolGrey, iconSize);
 }
 
 bool LuxuryTextField::eventFilter(QObject* watched, QEvent* event)

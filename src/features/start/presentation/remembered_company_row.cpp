@@ -53,9 +53,7 @@ void RememberedCompanyRow::paintEvent(QPaintEvent*)
     QPainterPath badgeShape;
     badgeShape.addRoundedRect(badge, 10, 10);
     painter.fillPath(badgeShape, scheme.primaryContainer);
-    painter.setFont(Icons::font(22));
-    painter.setPen(scheme.secondary);
-    painter.drawText(badge, Qt::AlignCenter, Icons::glyph(Icon::business));
+    Icons::paint(painter, badge, Glyph{Icon::business}, scheme.secondary, 22);
 
     const int textLeft = padding + badgeEdge + 12;
     const int textWidth = forget_->x() - textLeft - 8;
