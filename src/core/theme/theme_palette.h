@@ -28,6 +28,8 @@ inline constexpr QColor gold = argb(0xFFD6B35A);
 inline constexpr QColor lightGold = argb(0xFFF1D98A);
 inline constexpr QColor deepGold = argb(0xFF9C7A32);
 inline constexpr QColor paleGold = argb(0xFFFFF1C7);
+// Light glancing across the polished metal.
+inline constexpr QColor glint = argb(0xFFFFFFFF);
 
 // Ink on the dark pages, strongest first.
 inline constexpr QColor nearWhite = argb(0xFFF5F2EA);

@@ -21,6 +21,12 @@ AnimationController::~AnimationController()
     stop();
 }
 
+void AnimationController::setDuration(std::chrono::milliseconds duration)
+{
+    Q_ASSERT(duration.count() > 0);
+    duration_ = duration;
+}
+
 void AnimationController::forward()
 {
     start(Mode::forward);

@@ -31,6 +31,8 @@ public:
     [[nodiscard]] double value() const { return value_; }
     [[nodiscard]] bool isAnimating() const { return driver_ != nullptr; }
     [[nodiscard]] std::chrono::milliseconds duration() const { return duration_; }
+    // Set it before a start: a run in progress would jump to the new duration's value.
+    void setDuration(std::chrono::milliseconds duration);
 
 signals:
     // Once a frame while running, after the value moved.

@@ -2,6 +2,7 @@
 
 #include "core/ui/animation_controller.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,11 +18,12 @@ std::chrono::nanoseconds steadyNow()
 }
 } // namespace
 
-AnimationDriver::AnimationDriver(QWidget* window) : QObject(window), clock_(steadyNow)
+AnimationDriver::AnimationDriver(QWidget* window) : QObject(window), window_(window), clock_(steadyNow)
 {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(frameInterval);
     connect(&timer_, &QTimer::timeout, this, &AnimationDriver::tick);
+    window->installEventFilter(this);
 }
 
 // Dies with its window: what still runs here stops; a later start finds the driver of the window
@@ -65,15 +67,69 @@ void AnimationDriver::add(AnimationController* controller)
 {
     if (std::find(running_.begin(), running_.end(), controller) == running_.end())
         running_.push_back(controller);
-    if (!timer_.isActive())
-        timer_.start();
+    updateTimer();
 }
 
 void AnimationDriver::remove(AnimationController* controller)
 {
     std::erase(running_, controller);
-    if (running_.empty())
+    updateTimer();
+}
+
+bool AnimationDriver::isOnScreen() const
+{
+    return window_->isVisible() && !window_->isMinimized();
+}
+
+void AnimationDriver::updateTimer()
+{
+    const bool wanted = !running_.empty() && isOnScreen();
+    if (wanted == timer_.isActive())
+        return;
+    if (wanted)
+        timer_.start();
+    else
         timer_.stop();
+}
+
+bool AnimationDriver::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        if (!window_->isWindow())
+            handOver();
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::WindowStateChange: {
+        const bool wasTicking = timer_.isActive();
+        updateTimer();
+        // Back on screen: show where everything is by now rather than where it stopped.
+        if (!wasTicking && timer_.isActive())
+            tick();
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void AnimationDriver::handOver()
+{
+    window_->removeEventFilter(this);
+    timer_.stop();
+    AnimationDriver& next = of(window_);
+    const std::chrono::nanoseconds arrival = next.now();
+    for (AnimationController* controller : std::exchange(running_, {})) {
+        // Time counts from the arrival: the moments of building the tree were never seen.
+        controller->startedAt_ = arrival;
+        controller->driver_ = &next;
+        next.running_.push_back(controller);
+    }
+    next.updateTimer();
+    // Called from inside a reparenting; the window may still send events here on the way.
+    deleteLater();
 }
 
 } // namespace corvane

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QEvent;
 class QWidget;
 
 namespace corvane {
@@ -14,8 +15,10 @@ namespace corvane {
 class AnimationController;
 
 // Runs every animation of one window from a single frame timer, which runs only while something
-// animates: an idle window does no work. Progress comes from the clock, never from counting
-// frames, so a late frame lands where the animation should be by then.
+// animates and the window is on screen: an idle, hidden or minimised window does no work. Progress
+// comes from the clock, never from counting frames, so a late frame lands where the animation
+// should be by then. Animations started in a widget tree built before it is put into its window
+// move over to that window's driver when it is put in, and count their time from then.
 class AnimationDriver : public QObject {
     Q_OBJECT
 public:
@@ -33,7 +36,13 @@ public:
 
     // Brings every running controller to the clock's present time; the timer calls it each frame.
     void tick();
+    // Whether the frame timer runs.
     [[nodiscard]] bool isTicking() const { return timer_.isActive(); }
+    // Whether anything runs here, on screen or not.
+    [[nodiscard]] bool isAnimating() const { return !running_.empty(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class AnimationController;
@@ -41,7 +50,12 @@ private:
     explicit AnimationDriver(QWidget* window);
     void add(AnimationController* controller);
     void remove(AnimationController* controller);
+    void updateTimer();
+    [[nodiscard]] bool isOnScreen() const;
+    // The window became part of another one: what runs here carries on there.
+    void handOver();
 
+    QWidget* window_;
     Clock clock_;
     QTimer timer_;
     std::vector<AnimationController*> running_;

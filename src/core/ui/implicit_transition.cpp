@@ -17,8 +17,19 @@ void ImplicitTransition::setTarget(double target)
     progress_.forward();
 }
 
+void ImplicitTransition::setTarget(double target, std::chrono::milliseconds duration)
+{
+    if (target == target_)
+        return;
+    progress_.setDuration(duration);
+    setTarget(target);
+}
+
 double ImplicitTransition::value() const
 {
+    // Exactly the target once there, so that a look at rest compares equal to one.
+    if (progress_.value() >= 1)
+        return target_;
     return from_ + (target_ - from_) * curve_(progress_.value());
 }
 

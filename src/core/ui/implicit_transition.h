@@ -17,6 +17,9 @@ public:
     ImplicitTransition(QWidget* owner, double value, std::chrono::milliseconds duration, const CubicCurve& curve);
 
     void setTarget(double target);
+    // As above, gliding over `duration` from now on: the duration that holds after a change is the
+    // one its glide takes.
+    void setTarget(double target, std::chrono::milliseconds duration);
 
     [[nodiscard]] double value() const;
     [[nodiscard]] double target() const { return target_; }

@@ -7,34 +7,34 @@
 namespace corvane {
 namespace {
 
-// Lives on the screen it watches until it has started the screen's work.
-class FirstFrameStart final : public QObject {
+// Lives on the widget it watches until it has started the widget's work.
+class FirstShowStart final : public QObject {
 public:
-    FirstFrameStart(Screen& screen, std::function<void()> start)
-        : QObject(&screen), screen_(screen), start_(std::move(start))
+    FirstShowStart(QWidget& widget, std::function<bool()> isShown, std::function<void()> start)
+        : QObject(&widget), isShown_(std::move(isShown)), start_(std::move(start))
     {
-        screen.installEventFilter(this);
+        widget.installEventFilter(this);
     }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Show)
-            QMetaObject::invokeMethod(this, &FirstFrameStart::startIfShown, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &FirstShowStart::startIfShown, Qt::QueuedConnection);
         return false;
     }
 
 private:
     void startIfShown()
     {
-        if (!start_ || !screen_.isShown())
+        if (!start_ || !isShown_())
             return;
         const std::function<void()> start = std::exchange(start_, nullptr);
         deleteLater();
-        // Last: the work may delete the screen and this with it.
+        // Last: the work may delete the widget and this with it.
         start();
     }
 
-    Screen& screen_;
+    std::function<bool()> isShown_;
     std::function<void()> start_;
 };
 
@@ -52,7 +52,12 @@ bool ShownGuard::isActive() const
 
 void runAfterFirstFrame(Screen& screen, std::function<void()> start)
 {
-    new FirstFrameStart(screen, std::move(start));
+    new FirstShowStart(screen, [&screen] { return screen.isShown(); }, std::move(start));
+}
+
+void runAfterFirstShow(QWidget& widget, std::function<void()> start)
+{
+    new FirstShowStart(widget, [&widget] { return widget.isVisible(); }, std::move(start));
 }
 
 } // namespace corvane

@@ -37,6 +37,7 @@ private slots:
     {
         window_ = std::make_unique<QWidget>();
         owner_ = new QWidget(window_.get());
+        window_->show();
         now_ = 0ms;
         driver().setClock([this] { return std::chrono::nanoseconds(now_); });
     }
@@ -122,6 +123,7 @@ private slots:
     void timerDrivesFramesOnTheRealClock()
     {
         QWidget steadyWindow;
+        steadyWindow.show();
         AnimationController loop(&steadyWindow, second);
         QSignalSpy ticks(&loop, &AnimationController::ticked);
         loop.repeat();
@@ -181,11 +183,54 @@ private slots:
 
         late->setParent(nullptr);
         const std::unique_ptr<QWidget> lateWindow(late);
+        late->show();
         window_.reset();
         QVERIFY(!controller->isAnimating());
         controller->repeat();
         QVERIFY(controller->isAnimating());
         QVERIFY(AnimationDriver::of(late).isTicking());
+    }
+
+    // A tree built before it goes into its window starts its animations on a driver of its own;
+    // put in, they run on the window's driver and clock, counting from their arrival.
+    void animationsStartedBeforeTheTreeIsPlacedMoveToItsWindow()
+    {
+        auto* tree = new QWidget;
+        auto* leaf = new QWidget(tree);
+        AnimationController loop(leaf, second);
+        loop.repeat();
+        QVERIFY(loop.isAnimating());
+        QVERIFY(!AnimationDriver::of(tree).isTicking()); // off screen: no frames
+
+        now_ = 5000ms;
+        tree->setParent(window_.get());
+        QVERIFY(driver().isAnimating());
+        QVERIFY(driver().isTicking());
+        frameAt(5000ms + 250ms);
+        QVERIFY(qAbs(loop.value() - 0.25) < 1e-9);
+        loop.stop();
+        QVERIFY(!driver().isTicking());
+        QCoreApplication::processEvents(); // the stray driver goes
+        QVERIFY(!tree->findChild<AnimationDriver*>(QString(), Qt::FindDirectChildrenOnly));
+    }
+
+    void framesStopWhileTheWindowIsHiddenOrMinimised()
+    {
+        AnimationController loop(owner_, second);
+        loop.repeat();
+        QVERIFY(driver().isTicking());
+        window_->hide();
+        QVERIFY(!driver().isTicking());
+        QVERIFY(driver().isAnimating());
+        now_ = 400ms;
+        window_->show();
+        QVERIFY(driver().isTicking());
+        // Back on screen the first frame shows where the animation is by now.
+        QVERIFY(qAbs(loop.value() - 0.4) < 1e-9);
+        window_->setWindowState(Qt::WindowMinimized);
+        QVERIFY(!driver().isTicking());
+        window_->setWindowState(Qt::WindowNoState);
+        QVERIFY(driver().isTicking());
     }
 
     void transitionRetargetedMidFlightStartsFromWhereItIs()
@@ -225,6 +270,20 @@ private slots:
         frameAt(1000ms);
         QCOMPARE(transition.value(), 100.0);
         QVERIFY(!transition.isAnimating());
+    }
+
+    // The duration that holds after a change is the one its glide takes.
+    void transitionGlidesOverTheDurationGivenWithItsTarget()
+    {
+        ImplicitTransition transition(owner_, 0, second, corvane::Curves::linear);
+        transition.setTarget(1, 650ms);
+        frameAt(325ms);
+        QVERIFY(qAbs(transition.value() - 0.5) < 1e-6);
+        transition.setTarget(0, 260ms);
+        frameAt(325ms + 130ms);
+        QVERIFY(qAbs(transition.value() - 0.25) < 1e-6);
+        frameAt(325ms + 260ms);
+        QCOMPARE(transition.value(), 0.0);
     }
 
 private:

@@ -20,9 +20,23 @@ void CachedLayer::paintEvent(QPaintEvent* event)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         paintLayer(painter, size());
     }
+    if (presentation_.opacity <= 0)
+        return;
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    painter.drawPixmap(dirty, cache_, QRectF(QPointF(dirty.topLeft()) * dpr, QSizeF(dirty.size()) * dpr).toRect());
+    if (presentation_ == Presentation{}) {
+        const QRect dirty = event->rect();
+        painter.drawPixmap(dirty, cache_,
+                           QRectF(QPointF(dirty.topLeft()) * dpr, QSizeF(dirty.size()) * dpr).toRect());
+        return;
+    }
+    // The painter is clipped to the repainted area, so a moved picture costs only that area.
+    painter.setOpacity(std::min<qreal>(presentation_.opacity, 1));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPointF centre = QRectF(rect()).center();
+    painter.translate(centre + presentation_.offset);
+    painter.scale(presentation_.scale, presentation_.scale);
+    painter.translate(-centre);
+    painter.drawPixmap(QPointF(0, 0), cache_);
 }
 
 } // namespace corvane

@@ -5,42 +5,61 @@
 #include <QPainter>
 #include <QRadialGradient>
 
-namespace corvane {
+namespace corvane::BackgroundAtmosphere {
 namespace {
 
-// The layer's strength at the start of its slow breathing.
-constexpr qreal layerOpacity = 0.78;
+struct Glow {
+    QPointF centre;
+    qreal diameter;
+};
 
-void paintGlow(QPainter& painter, QPointF centre, qreal diameter, const QColor& color, qreal strength)
+Glow blueGlow(QSizeF)
 {
-    QRadialGradient glow(centre, diameter / 2);
-    glow.setColorAt(0.0, withOpacity(color, strength));
-    glow.setColorAt(0.45, withOpacity(color, strength * 0.45));
-    glow.setColorAt(1.0, withOpacity(color, 0));
+    return {{70, 30}, 560};
+}
+
+Glow goldGlow(QSizeF size)
+{
+    return {{size.width() - 250, 130}, 300};
+}
+
+void paintGlow(QPainter& painter, const Glow& glow, const QColor& color, qreal strength)
+{
+    const qreal radius = glow.diameter / 2;
+    QRadialGradient gradient(glow.centre, radius);
+    gradient.setColorAt(0.0, withOpacity(color, strength));
+    gradient.setColorAt(0.45, withOpacity(color, strength * 0.45));
+    gradient.setColorAt(1.0, withOpacity(color, 0));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(glow);
-    painter.drawEllipse(centre, diameter / 2, diameter / 2);
+    painter.setBrush(gradient);
+    painter.drawEllipse(glow.centre, radius, radius);
+}
+
+QRect bounds(const Glow& glow)
+{
+    const qreal radius = glow.diameter / 2;
+    return QRectF(glow.centre - QPointF(radius, radius), QSizeF(glow.diameter, glow.diameter)).toAlignedRect();
 }
 
 } // namespace
 
-BackgroundAtmosphere::BackgroundAtmosphere(QWidget* parent) : CachedLayer(parent)
+void paintGlows(QPainter& painter, QSizeF size)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    paintGlow(painter, blueGlow(size), Theme::steelBlue, 0.26);
+    paintGlow(painter, goldGlow(size), Theme::gold, 0.16);
 }
 
-void BackgroundAtmosphere::paintLayer(QPainter& painter, QSizeF size) const
-{
-    paintScene(painter, size);
-}
-
-void BackgroundAtmosphere::paintScene(QPainter& painter, QSizeF size)
+void paintScene(QPainter& painter, QSizeF size)
 {
     painter.save();
-    painter.setOpacity(painter.opacity() * layerOpacity);
-    paintGlow(painter, QPointF(70, 30), 560, Theme::steelBlue, 0.26);
-    paintGlow(painter, QPointF(size.width() - 250, 130), 300, Theme::gold, 0.16);
+    painter.setOpacity(painter.opacity() * restingOpacity);
+    paintGlows(painter, size);
     painter.restore();
 }
 
-} // namespace corvane
+QRegion area(QSizeF size)
+{
+    return QRegion(bounds(blueGlow(size))) + QRegion(bounds(goldGlow(size)));
+}
+
+} // namespace corvane::BackgroundAtmosphere

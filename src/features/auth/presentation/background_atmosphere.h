@@ -1,20 +1,26 @@
 #pragma once
 
-#include "core/ui/effects/cached_layer.h"
+#include <QRegion>
+#include <QSizeF>
+
+class QPainter;
 
 namespace corvane {
 
-// Two soft round glows over the background, letting every pointer event through: a large faint
-// steel-blue one partly beyond the top-left corner and a smaller warm-gold one near the top right.
-class BackgroundAtmosphere : public CachedLayer {
-    Q_OBJECT
-public:
-    explicit BackgroundAtmosphere(QWidget* parent = nullptr);
+// Two soft round glows over the background: a large faint steel-blue one partly beyond the top-left
+// corner and a smaller warm-gold one near the top right.
+namespace BackgroundAtmosphere {
 
-    static void paintScene(QPainter& painter, QSizeF size);
+// The glows at full strength.
+void paintGlows(QPainter& painter, QSizeF size);
+// The glows as they look at rest, for pictures of the scene behind glass.
+void paintScene(QPainter& painter, QSizeF size);
+// Where the glows lie on a body of `size`; nothing else of the layer is ever drawn.
+[[nodiscard]] QRegion area(QSizeF size);
 
-protected:
-    void paintLayer(QPainter& painter, QSizeF size) const override;
-};
+// The strength of the layer at the start of its slow breathing.
+inline constexpr qreal restingOpacity = 0.78;
+
+} // namespace BackgroundAtmosphere
 
 } // namespace corvane

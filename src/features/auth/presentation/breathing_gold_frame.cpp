@@ -1,26 +1,35 @@
 #include "features/auth/presentation/breathing_gold_frame.h"
 
 #include "core/theme/theme_palette.h"
-#include "core/ui/effects/soft_shadow.h"
+#include "core/ui/animation_curve.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace corvane {
 namespace {
 
+constexpr std::chrono::milliseconds breathLeg{5200};
 const SoftShadow dropShadow{withOpacity(Theme::shadow, 0.55), 36, -6, {0, 16}};
-// The glow at the start of its breath.
-const SoftShadow restingGlow{withOpacity(Theme::gold, 0.07), 20, 1, {}};
+const SoftShadow exhaled{withOpacity(Theme::gold, 0.07), 20, 1, {}};
+const SoftShadow inhaled{withOpacity(Theme::gold, 0.18), 38, 2.5, {}};
+// A breath moves the glow's opacity by 0.11 in all; steps of a 64th of it stay under one level of
+// 255, so the frame is redrawn only when the drawn glow changes.
+constexpr qreal breathStep = 1.0 / 64;
 
 } // namespace
 
 BreathingGoldFrame::BreathingGoldFrame(qreal cornerRadius, QWidget* content, QWidget* parent)
-    : QWidget(parent), cornerRadius_(cornerRadius), content_(content)
+    : QWidget(parent), cornerRadius_(cornerRadius), content_(content), controller_(this, breathLeg),
+      glow_(exhaled, inhaled)
 {
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(margin, margin, margin, margin);
     box->addWidget(content);
+    connect(&controller_, &AnimationController::ticked, this, &BreathingGoldFrame::follow);
+    controller_.repeatWithReverse();
 }
 
 void BreathingGoldFrame::setCornerRadius(qreal cornerRadius)
@@ -29,12 +38,33 @@ void BreathingGoldFrame::setCornerRadius(qreal cornerRadius)
     update();
 }
 
+qreal BreathingGoldFrame::breath() const
+{
+    return Curves::easeInOut(controller_.value());
+}
+
+SoftShadow BreathingGoldFrame::glow() const
+{
+    return glow_.at(breath());
+}
+
+void BreathingGoldFrame::follow()
+{
+    if (std::abs(breath() - shownBreath_) < breathStep)
+        return;
+    // The card covers the glow but for its rounded corners: only the ring around it changes.
+    const QRect card = content_->geometry();
+    const int corner = int(std::ceil(cornerRadius_ * (1 - M_SQRT1_2))) + 1;
+    update(QRegion(rect()) - QRegion(card.adjusted(corner, corner, -corner, -corner)));
+}
+
 void BreathingGoldFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRectF card = content_->geometry();
     paintSoftShadow(painter, card, cornerRadius_ + 2, dropShadow);
-    paintSoftShadow(painter, card, cornerRadius_ + 2, restingGlow);
+    shownBreath_ = breath();
+    glow_.paint(painter, card, cornerRadius_ + 2, shownBreath_);
 }
 
 } // namespace corvane

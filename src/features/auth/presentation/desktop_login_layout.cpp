@@ -4,6 +4,7 @@
 #include "features/auth/presentation/breathing_gold_frame.h"
 #include "features/auth/presentation/hero_panel.h"
 #include "features/auth/presentation/hero_title.h"
+#include "features/auth/presentation/login_reveal.h"
 #include "features/auth/presentation/login_sizes.h"
 #include "features/auth/presentation/login_state.h"
 #include "features/auth/presentation/luxury_footer.h"
@@ -51,10 +52,17 @@ DesktopLoginLayout::DesktopLoginLayout(LoginState* state, FrostedBackdrop* backd
     mainRow_->addWidget(cardRegion_, cardShares);
     column_->addLayout(mainRow_, 1);
 
-    footerRow_->addWidget(new LuxuryFooter(LuxuryFooter::Form::row, this));
+    auto* footer = new LuxuryFooter(LuxuryFooter::Form::row, this);
+    footerRow_->addWidget(footer);
     column_->addLayout(footerRow_);
     setSizes(sizes);
     refresh();
+
+    const AnimationController& cinematic = state->cinematicController();
+    revealRegion(brandBar_, cinematic, &LoginReveal::brand, RevealStarts::topBrandBar);
+    revealRegion(hero_, cinematic, &LoginReveal::hero, RevealStarts::heroPanel);
+    revealRegion(frame_, cinematic, &LoginReveal::login, RevealStarts::desktopCard);
+    revealRegion(footer, cinematic, &LoginReveal::footer, RevealStarts::footer);
 }
 
 void DesktopLoginLayout::setSizes(const LoginSizes& sizes)

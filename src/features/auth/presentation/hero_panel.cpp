@@ -14,25 +14,33 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <chrono>
+
 namespace corvane {
 namespace {
+using namespace std::chrono_literals;
 
 constexpr int indent = HeroTitle::glowPadding;
 constexpr int accentRuleLength = 44;
 constexpr TextStyle welcomeStyle{15, QFont::DemiBold, 6};
 constexpr TextStyle mottoStyle{12, QFont::DemiBold, 3.2};
 
+// Between two chips' columns.
+constexpr int capabilityGap = 14;
+
 struct CapabilityText {
     Icon icon;
     const char* title;
     const char* subtitle;
+    // From the panel's making until the chip comes in: one by one, while the panel is revealed.
+    std::chrono::milliseconds delay;
 };
 
 constexpr CapabilityText capabilityTexts[] = {
-    {Icon::queryStats, "Business", "Intelligence"},
-    {Icon::settingsSuggest, "Process", "Automation"},
-    {Icon::groups, "Team", "Collaboration"},
-    {Icon::shield, "Enterprise", "Security"},
+    {Icon::queryStats, "Business", "Intelligence", 1500ms},
+    {Icon::settingsSuggest, "Process", "Automation", 1750ms},
+    {Icon::groups, "Team", "Collaboration", 2000ms},
+    {Icon::shield, "Enterprise", "Security", 2250ms},
 };
 
 } // namespace
@@ -42,7 +50,8 @@ HeroPanel::HeroPanel(const LoginSizes& sizes, QWidget* parent)
       column_(new QVBoxLayout(this)),
       title_(new HeroTitle(sizes.heroTitlePixelSize, this)),
       promise_(nullptr),
-      capabilities_(new FlowLayout(14, 16)),
+      // Each chip carries room for its glow on its left; the gap and the indent give it back.
+      capabilities_(new FlowLayout(capabilityGap - Capability::glowRoom, 16)),
       badge_(new CompanyIdentityBadge(this))
 {
     setObjectName(QStringLiteral("heroPanel"));
@@ -66,10 +75,10 @@ HeroPanel::HeroPanel(const LoginSizes& sizes, QWidget* parent)
     mottoText->setWordWrap(true);
     motto->addWidget(mottoText, 1);
 
-    capabilities_->setContentsMargins(indent, 0, 0, 0);
+    capabilities_->setContentsMargins(indent - Capability::glowRoom, 0, 0, 0);
     for (const CapabilityText& text : capabilityTexts)
         capabilities_->addWidget(new Capability(text.icon, QString::fromUtf8(text.title),
-                                                QString::fromUtf8(text.subtitle), this));
+                                                QString::fromUtf8(text.subtitle), text.delay, this));
 
     auto* badgeRow = new QHBoxLayout;
     badgeRow->setContentsMargins(indent, 0, 0, 0);

@@ -1,7 +1,9 @@
 #include "features/auth/presentation/login_body.h"
 
-#include "features/auth/presentation/background_atmosphere.h"
+#include "features/auth/presentation/cinematic_atmosphere.h"
 #include "features/auth/presentation/desktop_login_layout.h"
+#include "features/auth/presentation/login_reveal.h"
+#include "features/auth/presentation/login_state.h"
 #include "features/auth/presentation/luxury_background.h"
 #include "features/auth/presentation/luxury_login_card.h"
 #include "features/auth/presentation/luxury_text_field.h"
@@ -36,11 +38,21 @@ LoginBody::LoginBody(LoginState* state, QWidget* parent)
     : QWidget(parent),
       state_(state),
       background_(new LuxuryBackground(this)),
-      atmosphere_(new BackgroundAtmosphere(this)),
+      atmosphere_(new CinematicAtmosphere(this)),
       backdrop_(this)
 {
     setMinimumSize(1, 1);
     arrange(chooseLoginLayout(size()));
+    const AnimationController& cinematic = state_->cinematicController();
+    connect(&cinematic, &AnimationController::ticked, this, &LoginBody::followReveal);
+    followReveal();
+}
+
+void LoginBody::followReveal()
+{
+    const double stage = LoginReveal::at(state_->cinematicController().value()).background;
+    background_->setReveal(stage);
+    atmosphere_->setReveal(stage);
 }
 
 LuxuryLoginCard* LoginBody::card() const

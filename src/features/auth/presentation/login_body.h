@@ -7,7 +7,7 @@
 
 namespace corvane {
 
-class BackgroundAtmosphere;
+class CinematicAtmosphere;
 class DesktopLoginLayout;
 class LoginState;
 class LuxuryBackground;
@@ -15,7 +15,8 @@ class LuxuryLoginCard;
 class MobileLoginLayout;
 
 // Everything below the title bar: the background, its atmosphere and the layout that fits the
-// body's size, switched as the body is resized.
+// body's size, switched as the body is resized. The background and the atmosphere follow the
+// screen's entrance; a new layout's regions take it where it is.
 class LoginBody : public QWidget {
     Q_OBJECT
 public:
@@ -31,10 +32,11 @@ protected:
 
 private:
     void arrange(LoginLayoutChoice choice);
+    void followReveal();
 
     LoginState* state_;
     LuxuryBackground* background_;
-    BackgroundAtmosphere* atmosphere_;
+    CinematicAtmosphere* atmosphere_;
     FrostedBackdrop backdrop_;
     DesktopLoginLayout* desktop_ = nullptr;
     MobileLoginLayout* mobile_ = nullptr;

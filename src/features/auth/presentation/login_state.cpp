@@ -1,6 +1,7 @@
 #include "features/auth/presentation/login_state.h"
 
 #include "core/ui/shown_guard.h"
+#include "features/auth/presentation/login_reveal.h"
 #include "features/auth/models/auth_exception.h"
 
 #include <QApplication>
@@ -24,7 +25,8 @@ LoginState::LoginState(std::optional<CompanyConnection> connection, Screen* scre
       destinations_(std::move(destinations)),
       apiClient_(makeApiClient(connection_)),
       authRepository_(std::make_unique<AuthRepository>(*apiClient_)),
-      companyRepository_(std::make_unique<CompanyRepository>(*apiClient_))
+      companyRepository_(std::make_unique<CompanyRepository>(*apiClient_)),
+      cinematicController_(new AnimationController(screen, loginRevealDuration))
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/animation_controller.h"
 #include "core/uri/uri.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/auth/models/auth_models.h"
@@ -53,6 +54,9 @@ public:
     [[nodiscard]] bool formEnabled() const;
     // Null once handed over to the dashboard.
     [[nodiscard]] ApiClient* apiClient() const { return apiClient_.get(); }
+    // Runs the screen's entrance once; the screen starts it after its first frame. It belongs to
+    // the screen and goes with it.
+    [[nodiscard]] AnimationController& cinematicController() const { return *cinematicController_; }
 
     // The texts as typed; they do not count as a change of state.
     void setUsername(const QString& text) { username_ = text; }
@@ -92,6 +96,7 @@ private:
     std::optional<CompanyIdentity> company_;
     std::optional<QString> companyError_;
     std::optional<QString> signInError_;
+    AnimationController* cinematicController_;
 };
 
 } // namespace corvane

@@ -5,6 +5,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace corvane {
 namespace {
 
@@ -27,6 +29,18 @@ QRectF coverSource(QSizeF source, QSizeF target)
 LuxuryBackground::LuxuryBackground(QWidget* parent) : CachedLayer(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setReveal(0);
+}
+
+void LuxuryBackground::setReveal(double backgroundReveal)
+{
+    constexpr qreal startScale = 1.045;
+    const qreal r = std::clamp(backgroundReveal, 0.0, 1.0);
+    const Presentation next{r, r == 1 ? 1 : startScale + (1 - startScale) * r, {}};
+    if (next == presentation())
+        return;
+    setPresentation(next);
+    update();
 }
 
 void LuxuryBackground::paintLayer(QPainter& painter, QSizeF size) const

@@ -3,7 +3,6 @@
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
 #include "core/ui/action_button.h"
-#include "core/ui/effects/soft_shadow.h"
 #include "core/ui/error_panel.h"
 #include "core/ui/icon_button.h"
 #include "core/ui/labels.h"
@@ -127,6 +126,7 @@ LuxuryLoginCard::LuxuryLoginCard(LoginState* state, FrostedBackdrop* backdrop, c
     connect(showPassword_, &IconButton::clicked, state_, &LoginState::toggleObscurePassword);
     connect(companyError_, &ErrorPanel::actionTriggered, state_, [this] { (void)state_->loadCompany(); });
     connect(signIn_, &PremiumSignInButton::clicked, state_, [this] { (void)state_->signIn(); });
+    connect(signIn_, &PremiumSignInButton::glowChanged, this, [this] { update(signIn_->glowArea()); });
 
     setSizes(sizes);
     refresh();
@@ -214,9 +214,7 @@ void LuxuryLoginCard::paintEvent(QPaintEvent*)
     painter.setPen(QPen(Theme::glassBorder, 1));
     painter.drawPath(shape);
 
-    if (signIn_->isEnabled())
-        paintSoftShadow(painter, QRectF(signIn_->geometry()), PremiumSignInButton::cornerRadius,
-                        PremiumSignInButton::restingGlow());
+    signIn_->paintGlow(painter, QRectF(signIn_->geometry()));
 }
 
 } // namespace corvane

@@ -3,6 +3,7 @@
 #include "core/ui/see_through_scroll_area.h"
 #include "features/auth/presentation/breathing_gold_frame.h"
 #include "features/auth/presentation/company_identity_badge.h"
+#include "features/auth/presentation/login_reveal.h"
 #include "features/auth/presentation/login_state.h"
 #include "features/auth/presentation/luxury_footer.h"
 #include "features/auth/presentation/luxury_login_card.h"
@@ -34,7 +35,8 @@ MobileLoginLayout::MobileLoginLayout(LoginState* state, FrostedBackdrop* backdro
         item->setContentsMargins(sideMargin, 0, sideMargin, 0);
     column->addWidget(brand);
     column->addWidget(header_);
-    column->addWidget(new BreathingGoldFrame(card_->cornerRadius(), card_));
+    auto* frame = new BreathingGoldFrame(card_->cornerRadius(), card_);
+    column->addWidget(frame);
     auto* footer = new LuxuryFooter(LuxuryFooter::Form::column);
     footer->setContentsMargins(sideMargin, 0, sideMargin, 0);
     column->addWidget(footer);
@@ -44,6 +46,12 @@ MobileLoginLayout::MobileLoginLayout(LoginState* state, FrostedBackdrop* backdro
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(makeSeeThroughScrollArea(page, this));
     refresh();
+
+    // The company header stays in view from the first frame.
+    const AnimationController& cinematic = state->cinematicController();
+    revealRegion(brand, cinematic, &LoginReveal::brand, RevealStarts::mobileBrand);
+    revealRegion(frame, cinematic, &LoginReveal::login, RevealStarts::mobileCard);
+    revealRegion(footer, cinematic, &LoginReveal::footer, RevealStarts::footer);
 }
 
 void MobileLoginLayout::refresh()

@@ -2,9 +2,11 @@
 
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
+#include "core/ui/effects/motion_effect.h"
 #include "core/ui/icons.h"
 #include "core/ui/labels.h"
 #include "core/ui/spinner.h"
+#include "features/auth/presentation/shimmer_band.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,13 +22,33 @@ constexpr int verifyingSpinner = 16;
 constexpr TextStyle labelStyle{15, QFont::Bold, 3};
 constexpr qreal sheenOpacity = 0.35;
 constexpr qreal pressedShade = 0.14;
+
+using namespace std::chrono_literals;
+constexpr qreal hoverScale = 1.012;
+constexpr auto scaleDuration = 180ms;
+constexpr auto decorationDuration = 220ms;
+constexpr auto shimmerPeriod = 3400ms;
+// Room for the grown picture: 1.2 % of a button up to 650 wide is under 4 px a side.
+constexpr QMargins scaleReach{4, 1, 4, 1};
+
+SoftShadow glowLook(qreal opacity, qreal blurRadius, qreal spread)
+{
+    return {withOpacity(Theme::gold, opacity), blurRadius, spread, {0, 8}};
+}
 } // namespace
 
 PremiumSignInButton::PremiumSignInButton(int height, QWidget* parent)
     : HoverButton(parent),
+      scale_(this, 1, scaleDuration, Curves::easeOut),
+      goldShare_(this, 0, decorationDuration, Curves::linear),
+      hoverShare_(this, 0, decorationDuration, Curves::linear),
+      glow_(glowLook(0.32, 20, 0), glowLook(0.48, 28, 1.5)),
+      shimmerController_(this, shimmerPeriod),
       spinner_(new Spinner(verifyingSpinner, Theme::coolGrey, this)),
       label_(makeLabel(QString(), labelStyle.font(), Theme::buttonText, this)),
-      arrow_(makeLabel(Icons::glyph(Icon::arrowForward), Icons::font(arrowSize), Theme::buttonText, this))
+      arrow_(makeLabel(Icons::glyph(Icon::arrowForward), Icons::font(arrowSize), Theme::buttonText, this)),
+      // Made last, so that it lies above the words and the arrow.
+      shimmer_(new ShimmerBand(cornerRadius, this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Sign in"));
@@ -43,6 +65,21 @@ PremiumSignInButton::PremiumSignInButton(int height, QWidget* parent)
     row->addStretch(1);
     setButtonHeight(height);
     setStatus(false, false, true);
+
+    connect(&scale_.progress(), &AnimationController::ticked, this, [this] {
+        MotionLook look;
+        look.scale = scale_.value();
+        applyMotion(this, look, scaleReach);
+    });
+    connect(&goldShare_.progress(), &AnimationController::ticked, this, [this] {
+        update();
+        emit glowChanged();
+    });
+    connect(&hoverShare_.progress(), &AnimationController::ticked, this, &PremiumSignInButton::glowChanged);
+    connect(&shimmerController_, &AnimationController::ticked, this,
+            [this] { shimmer_->setProgress(shimmerController_.value()); });
+    // From creation to disposal, also while the band is not drawn.
+    shimmerController_.repeat();
 }
 
 void PremiumSignInButton::setButtonHeight(int height)
@@ -69,6 +106,8 @@ void PremiumSignInButton::setStatus(bool enabled, bool isSigningIn, bool isVerif
 {
     content_ = isSigningIn ? Content::signingIn : isVerifyingCompany ? Content::verifyingCompany : Content::signIn;
     setEnabled(enabled);
+    goldShare_.setTarget(enabled ? 1 : 0);
+    shimmer_->setVisible(isActive());
 
     const int spinnerEdge = content_ == Content::signingIn ? signingInSpinner : verifyingSpinner;
     spinner_->setFixedSize(spinnerEdge, spinnerEdge);
@@ -89,9 +128,58 @@ void PremiumSignInButton::setStatus(bool enabled, bool isSigningIn, bool isVerif
     update();
 }
 
-SoftShadow PremiumSignInButton::restingGlow()
+void PremiumSignInButton::setHovered(bool hovered)
 {
-    return {withOpacity(Theme::gold, 0.32), 20, 0, {0, 8}};
+    if (hovered == hovered_)
+        return;
+    hovered_ = hovered;
+    scale_.setTarget(hovered ? hoverScale : 1.0);
+    hoverShare_.setTarget(hovered ? 1 : 0);
+}
+
+void PremiumSignInButton::enterEvent(QEnterEvent* event)
+{
+    if (isActive())
+        setHovered(true);
+    HoverButton::enterEvent(event);
+}
+
+void PremiumSignInButton::leaveEvent(QEvent* event)
+{
+    setHovered(false);
+    HoverButton::leaveEvent(event);
+}
+
+SoftShadow PremiumSignInButton::glow() const
+{
+    SoftShadow now = glow_.at(hoverShare_.value());
+    now.color = withOpacity(now.color, glowStrength());
+    return now;
+}
+
+std::optional<QRectF> PremiumSignInButton::shimmerBand() const
+{
+    if (!shimmer_->isVisibleTo(this))
+        return std::nullopt;
+    return shimmer_->box();
+}
+
+void PremiumSignInButton::paintGlow(QPainter& painter, const QRectF& box)
+{
+    if (glowStrength() > 0)
+        glow_.paint(painter, box, cornerRadius, hoverShare_.value(), glowStrength());
+}
+
+QRect PremiumSignInButton::glowArea() const
+{
+    const qreal reach = glow_.reach();
+    return QRectF(geometry()).adjusted(-reach, -reach, reach, reach).toAlignedRect();
+}
+
+void PremiumSignInButton::resizeEvent(QResizeEvent* event)
+{
+    HoverButton::resizeEvent(event);
+    shimmer_->setGeometry(rect());
 }
 
 void PremiumSignInButton::paintEvent(QPaintEvent*)
@@ -100,20 +188,26 @@ void PremiumSignInButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
-    if (!isEnabled()) {
+    // Gold over grey, so that the two cross-fade without the page showing through.
+    const qreal gold = fillGoldShare();
+    if (gold < 1)
         painter.fillPath(shape, Theme::buttonDisabledFill);
-        return;
+    if (gold > 0) {
+        painter.setOpacity(gold);
+        QLinearGradient metal(rect().topLeft(), rect().topRight());
+        metal.setColorAt(0.0, Theme::deepGold);
+        metal.setColorAt(0.45, Theme::gold);
+        metal.setColorAt(1.0, Theme::lightGold);
+        painter.fillPath(shape, metal);
+        // A sheen on the upper half gives the gold its polish.
+        QLinearGradient sheen(rect().topLeft(), QPointF(rect().left(), rect().center().y()));
+        sheen.setColorAt(0.0, withOpacity(Theme::paleGold, sheenOpacity));
+        sheen.setColorAt(1.0, withOpacity(Theme::paleGold, 0));
+        painter.fillPath(shape, sheen);
+        painter.setOpacity(1);
     }
-    QLinearGradient metal(rect().topLeft(), rect().topRight());
-    metal.setColorAt(0.0, Theme::deepGold);
-    metal.setColorAt(0.45, Theme::gold);
-    metal.setColorAt(1.0, Theme::lightGold);
-    painter.fillPath(shape, metal);
-    // A sheen on the upper half gives the gold its polish.
-    QLinearGradient sheen(rect().topLeft(), QPointF(rect().left(), rect().center().y()));
-    sheen.setColorAt(0.0, withOpacity(Theme::paleGold, sheenOpacity));
-    sheen.setColorAt(1.0, withOpacity(Theme::paleGold, 0));
-    painter.fillPath(shape, sheen);
+    if (!isEnabled())
+        return;
     if (isDown())
         painter.fillPath(shape, withOpacity(Theme::shadow, pressedShade));
     if (hasFocus()) {

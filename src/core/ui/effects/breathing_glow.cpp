@@ -1,0 +1,171 @@
+#include "core/ui/effects/breathing_glow.h"
+
+#include "core/ui/effects/gaussian_blur.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace corvane {
+namespace {
+
+// Five pictures a breath: between two neighbours the blur differs by a quarter of its travel, too
+// little for the cross-fade to show.
+constexpr int stepsOfABreath = 5;
+
+qreal lerp(qreal from, qreal to, qreal t)
+{
+    return from + (to - from) * t;
+}
+
+// Beyond three sigmas a Gaussian has given away all but a fraction of a percent.
+qreal marginFor(const SoftShadow& shadow)
+{
+    return std::ceil(3 * sigmaForBlurRadius(shadow.blurRadius) + std::max<qreal>(shadow.spread, 0));
+}
+
+QPixmap blurredBox(QSizeF box, qreal cornerRadius, const SoftShadow& shadow, qreal margin, qreal dpr)
+{
+    const QSizeF logical(box.width() + 2 * margin, box.height() + 2 * margin);
+    QImage image((logical * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(dpr, dpr);
+        const qreal spread = shadow.spread;
+        QPainterPath path;
+        const qreal radius = std::max<qreal>(cornerRadius + spread, 0);
+        path.addRoundedRect(QRectF(QPointF(margin, margin), box).adjusted(-spread, -spread, spread, spread), radius,
+                            radius);
+        QColor opaque = shadow.color;
+        opaque.setAlpha(255);
+        painter.fillPath(path, opaque);
+    }
+    QPixmap pixmap = QPixmap::fromImage(gaussianBlurred(image, sigmaForBlurRadius(shadow.blurRadius) * dpr));
+    pixmap.setDevicePixelRatio(dpr);
+    return pixmap;
+}
+
+// One piece of a picture along one axis: where it is taken from (device pixels) and where it goes
+// (logical pixels).
+struct Piece {
+    qreal sourceStart;
+    qreal sourceLength;
+    qreal targetStart;
+    qreal targetLength;
+};
+
+// A picture `source` device pixels long drawn over `target` logical pixels in three pieces: its two
+// ends kept and the middle stretched (along a straight edge the middle of a glow is uniform).
+std::array<Piece, 3> axisPieces(qreal source, qreal target, qreal dpr)
+{
+    const qreal end = std::floor(source / 2) - 1;
+    const qreal endTarget = end / dpr;
+    return {{{0, end, 0, endTarget},
+             {end, source - 2 * end, endTarget, target - 2 * endTarget},
+             {source - end, end, target - endTarget, endTarget}}};
+}
+
+qreal snapped(qreal value, qreal dpr)
+{
+    return std::round(value * dpr) / dpr;
+}
+
+} // namespace
+
+BreathingGlow::BreathingGlow(const SoftShadow& at0, const SoftShadow& at1) : at0_(at0), at1_(at1) {}
+
+SoftShadow BreathingGlow::at(qreal t) const
+{
+    t = std::clamp(t, 0.0, 1.0);
+    QColor color = at0_.color;
+    color.setAlphaF(float(lerp(at0_.color.alphaF(), at1_.color.alphaF(), t)));
+    return {color, lerp(at0_.blurRadius, at1_.blurRadius, t), lerp(at0_.spread, at1_.spread, t),
+            at0_.offset + (at1_.offset - at0_.offset) * t};
+}
+
+qreal BreathingGlow::reach() const
+{
+    qreal reach = 0;
+    for (const SoftShadow& end : {at0_, at1_})
+        reach = std::max(reach, marginFor(end) + std::max(std::abs(end.offset.x()), std::abs(end.offset.y())));
+    return reach;
+}
+
+void BreathingGlow::prepare(QSizeF box, qreal cornerRadius, qreal dpr)
+{
+    // A box longer than its corners and their blur is drawn from one just long enough for them.
+    const qreal corner = 2 * (cornerRadius + std::max({at0_.spread, at1_.spread, 0.0}) + reach()) + 4;
+    const QSizeF source(std::min(box.width(), corner), std::min(box.height(), corner));
+    if (!steps_.empty() && preparedRadius_ == cornerRadius && preparedDpr_ == dpr && preparedBox_ == source)
+        return;
+    steps_.clear();
+    const bool steady = at0_.blurRadius == at1_.blurRadius && at0_.spread == at1_.spread;
+    const int count = steady ? 1 : stepsOfABreath;
+    for (int index = 0; index < count; ++index) {
+        const qreal t = count == 1 ? 0 : qreal(index) / (count - 1);
+        const SoftShadow shadow = at(t);
+        const qreal margin = marginFor(shadow);
+        steps_.push_back({t, blurredBox(source, cornerRadius, shadow, margin, dpr), margin, source});
+    }
+    preparedRadius_ = cornerRadius;
+    preparedDpr_ = dpr;
+    preparedBox_ = source;
+}
+
+void BreathingGlow::paint(QPainter& painter, const QRectF& box, qreal cornerRadius, qreal t, qreal strength)
+{
+    if (box.isEmpty() || strength <= 0)
+        return;
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    prepare(box.size(), cornerRadius, dpr);
+    t = std::clamp(t, 0.0, 1.0);
+    const qreal opacity = at(t).color.alphaF() * strength;
+    if (opacity <= 0)
+        return;
+    if (steps_.size() == 1) {
+        paintStep(painter, steps_.front(), box, t, opacity);
+        return;
+    }
+    const qreal position = t * qreal(steps_.size() - 1);
+    const auto below = std::min<std::size_t>(std::size_t(position), steps_.size() - 2);
+    const qreal share = position - qreal(below);
+    paintStep(painter, steps_[below], box, t, opacity * (1 - share));
+    if (share > 0)
+        paintStep(painter, steps_[below + 1], box, t, opacity * share);
+}
+
+void BreathingGlow::paintStep(QPainter& painter, const Step& step, const QRectF& box, qreal t, qreal opacity) const
+{
+    const qreal dpr = step.picture.devicePixelRatio();
+    const QRectF outer = box.translated(at(t).offset).adjusted(-step.margin, -step.margin, step.margin, step.margin);
+    const QRectF target(QPointF(snapped(outer.left(), dpr), snapped(outer.top(), dpr)),
+                        QPointF(snapped(outer.right(), dpr), snapped(outer.bottom(), dpr)));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setOpacity(painter.opacity() * opacity);
+    const QSizeF source = step.picture.size();
+    if (step.box == box.size()) {
+        painter.drawPixmap(target, step.picture, QRectF(QPointF(), source));
+    } else {
+        for (const Piece& column : axisPieces(source.width(), target.width(), dpr)) {
+            for (const Piece& row : axisPieces(source.height(), target.height(), dpr)) {
+                const QRectF to(target.left() + column.targetStart, target.top() + row.targetStart,
+                                column.targetLength, row.targetLength);
+                if (!to.isEmpty())
+                    painter.drawPixmap(to, step.picture,
+                                       QRectF(column.sourceStart, row.sourceStart, column.sourceLength,
+                                              row.sourceLength));
+            }
+        }
+    }
+    painter.restore();
+}
+
+} // namespace corvane
