@@ -2,6 +2,7 @@
 
 #include "core/ui/animation_controller.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
@@ -22,7 +23,7 @@ AnimationDriver::AnimationDriver(QWidget* window) : QObject(window), window_(win
 {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(frameInterval);
-    connect(&timer_, &QTimer::timeout, this, &AnimationDriver::tick);
+    connect(&timer_, &QTimer::timeout, this, &AnimationDriver::frame);
     window->installEventFilter(this);
 }
 
@@ -61,6 +62,14 @@ void AnimationDriver::tick()
         if (controller && controller->driver_ == this)
             controller->advance(time);
     }
+}
+
+// Paints what the tick moved at once: left to the window's own turn, the repaint drifts against
+// the timer and every few frames waits out a whole extra interval.
+void AnimationDriver::frame()
+{
+    tick();
+    QCoreApplication::sendPostedEvents(window_, QEvent::UpdateRequest);
 }
 
 void AnimationDriver::add(AnimationController* controller)

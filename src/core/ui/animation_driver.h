@@ -51,6 +51,8 @@ private:
     void add(AnimationController* controller);
     void remove(AnimationController* controller);
     void updateTimer();
+    // One frame: a tick, then the window's repaint of what it moved.
+    void frame();
     [[nodiscard]] bool isOnScreen() const;
     // The window became part of another one: what runs here carries on there.
     void handOver();

@@ -40,6 +40,13 @@ const QImage& FrostedBackdrop::snapshot()
     return snapshot_;
 }
 
+FrostedBackdrop::Stamp FrostedBackdrop::stamp(const QWidget* onto) const
+{
+    if (!body_)
+        return {};
+    return {onto->mapTo(body_, QPoint(0, 0)), body_->size()};
+}
+
 void FrostedBackdrop::paint(QPainter& painter, const QWidget* onto, const QPainterPath& shape)
 {
     if (!body_ || body_->size().isEmpty())

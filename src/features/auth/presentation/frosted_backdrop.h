@@ -17,6 +17,15 @@ public:
 
     // Fills `shape` (in `onto`'s coordinates) with the blurred scene that lies behind it.
     void paint(QPainter& painter, const QWidget* onto, const QPainterPath& shape);
+    // What decides the picture behind a widget: its place on the body and the body's size. A picture
+    // painted for one stamp holds for as long as the stamp stays the same.
+    struct Stamp {
+        QPoint place;
+        QSize body;
+
+        friend bool operator==(const Stamp&, const Stamp&) = default;
+    };
+    [[nodiscard]] Stamp stamp(const QWidget* onto) const;
 
     static constexpr qreal sigma = 18;
 

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -192,28 +193,45 @@ void LuxuryLoginCard::submitPassword()
         (void)state_->signIn();
 }
 
-void LuxuryLoginCard::paintEvent(QPaintEvent*)
+const QPixmap& LuxuryLoginCard::glass()
 {
+    const qreal ratio = devicePixelRatioF();
+    const GlassKey key{backdrop_ ? backdrop_->stamp(this) : FrostedBackdrop::Stamp{}, size(), ratio, cornerRadius()};
+    if (key == glassKey_ && !glass_.isNull())
+        return glass_;
+    glassKey_ = key;
+    glass_ = QPixmap((QSizeF(size()) * ratio).toSize());
+    glass_.setDevicePixelRatio(ratio);
+    glass_.fill(Qt::transparent);
+
     const qreal radius = cornerRadius();
-    QPainter painter(this);
+    QPainter painter(&glass_);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(box, radius, radius);
-
     if (backdrop_)
         backdrop_->paint(painter, this, shape);
-    QLinearGradient glass(box.topLeft(), box.bottomRight());
-    glass.setColorAt(0.0, Theme::glassTop);
-    glass.setColorAt(1.0, Theme::glassBottom);
-    painter.fillPath(shape, glass);
+    QLinearGradient tint(box.topLeft(), box.bottomRight());
+    tint.setColorAt(0.0, Theme::glassTop);
+    tint.setColorAt(1.0, Theme::glassBottom);
+    painter.fillPath(shape, tint);
     QLinearGradient sheen(box.topLeft(), QPointF(box.left(), box.top() + box.height() * 0.35));
     sheen.setColorAt(0.0, withOpacity(Theme::paleGold, sheenOpacity));
     sheen.setColorAt(1.0, withOpacity(Theme::paleGold, 0));
     painter.fillPath(shape, sheen);
     painter.setPen(QPen(Theme::glassBorder, 1));
     painter.drawPath(shape);
+    return glass_;
+}
 
+void LuxuryLoginCard::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    const qreal ratio = glass().devicePixelRatio();
+    painter.drawPixmap(dirty, glass_, QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio).toRect());
+    painter.setRenderHint(QPainter::Antialiasing);
     signIn_->paintGlow(painter, QRectF(signIn_->geometry()));
 }
 

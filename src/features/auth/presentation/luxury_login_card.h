@@ -1,5 +1,8 @@
 #pragma once
 
+#include "features/auth/presentation/frosted_backdrop.h"
+
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
@@ -8,7 +11,6 @@ class QVBoxLayout;
 namespace corvane {
 
 class ErrorPanel;
-class FrostedBackdrop;
 class IconButton;
 class LoginState;
 class LuxuryTextField;
@@ -42,6 +44,9 @@ protected:
 
 private:
     void submitPassword();
+    // The glass: the blurred scene behind the card under its tint, sheen and border, painted once
+    // for its size and place and then drawn as it is.
+    [[nodiscard]] const QPixmap& glass();
 
     LoginState* state_;
     FrostedBackdrop* backdrop_;
@@ -55,6 +60,16 @@ private:
     IconButton* showPassword_;
     ErrorPanel* signInError_;
     PremiumSignInButton* signIn_;
+    struct GlassKey {
+        FrostedBackdrop::Stamp backdrop;
+        QSize size;
+        qreal ratio = 0;
+        qreal radius = 0;
+
+        friend bool operator==(const GlassKey&, const GlassKey&) = default;
+    };
+    GlassKey glassKey_;
+    QPixmap glass_;
 };
 
 } // namespace corvane
