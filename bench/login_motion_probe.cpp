@@ -103,7 +103,14 @@ int main(int argc, char* argv[])
     clock.start();
     window.push(screen);
 
+    // The entrance starts after the first frame, whose painting builds every cached picture; its
+    // frames are those from its first tick on.
     const AnimationController& entrance = screen->state()->cinematicController();
+    qint64 entranceStarted = -1;
+    QObject::connect(&entrance, &AnimationController::ticked, [&] {
+        if (entranceStarted < 0)
+            entranceStarted = clock.nsecsElapsed();
+    });
     if (!QTest::qWaitFor([&] { return entrance.value() >= 1; }, 30000)
         || !screen->state()->company().has_value()) {
         std::fprintf(stderr, "login_motion_probe: the entrance (at %.2f) or the company check (%s) never ended\n",
@@ -113,7 +120,7 @@ int main(int argc, char* argv[])
     const qint64 entranceEnded = clock.nsecsElapsed();
     std::vector<double> intervals;
     for (std::size_t index = 1; index < frames.frames.size(); ++index) {
-        if (frames.frames[index] <= entranceEnded)
+        if (frames.frames[index - 1] >= entranceStarted && frames.frames[index] <= entranceEnded)
             intervals.push_back(double(frames.frames[index] - frames.frames[index - 1]) / 1e6);
     }
     if (still) {

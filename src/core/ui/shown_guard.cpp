@@ -7,18 +7,19 @@
 namespace corvane {
 namespace {
 
-// Lives on the widget it watches until it has started the widget's work.
+// Lives on the widget it watches until it has started the widget's work, on the turn after the
+// widget's first `trigger` event (its show or its paint).
 class FirstShowStart final : public QObject {
 public:
-    FirstShowStart(QWidget& widget, std::function<bool()> isShown, std::function<void()> start)
-        : QObject(&widget), isShown_(std::move(isShown)), start_(std::move(start))
+    FirstShowStart(QWidget& widget, QEvent::Type trigger, std::function<bool()> isShown, std::function<void()> start)
+        : QObject(&widget), trigger_(trigger), isShown_(std::move(isShown)), start_(std::move(start))
     {
         widget.installEventFilter(this);
     }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Show)
+        if (event->type() == trigger_)
             QMetaObject::invokeMethod(this, &FirstShowStart::startIfShown, Qt::QueuedConnection);
         return false;
     }
@@ -34,6 +35,7 @@ private:
         start();
     }
 
+    QEvent::Type trigger_;
     std::function<bool()> isShown_;
     std::function<void()> start_;
 };
@@ -52,12 +54,17 @@ bool ShownGuard::isActive() const
 
 void runAfterFirstFrame(Screen& screen, std::function<void()> start)
 {
-    new FirstShowStart(screen, [&screen] { return screen.isShown(); }, std::move(start));
+    new FirstShowStart(screen, QEvent::Show, [&screen] { return screen.isShown(); }, std::move(start));
+}
+
+void runAfterFirstPaint(Screen& screen, std::function<void()> start)
+{
+    new FirstShowStart(screen, QEvent::Paint, [&screen] { return screen.isShown(); }, std::move(start));
 }
 
 void runAfterFirstShow(QWidget& widget, std::function<void()> start)
 {
-    new FirstShowStart(widget, [&widget] { return widget.isVisible(); }, std::move(start));
+    new FirstShowStart(widget, QEvent::Show, [&widget] { return widget.isVisible(); }, std::move(start));
 }
 
 } // namespace corvane

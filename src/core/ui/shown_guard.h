@@ -33,6 +33,10 @@ private:
 // show, and once the screen is removed nothing runs. Call it before the screen is first shown.
 void runAfterFirstFrame(Screen& screen, std::function<void()> start);
 
+// The same once the screen's first frame has been painted: for work that must not count the time
+// the first frame takes, such as motion timed from the moment the screen is seen.
+void runAfterFirstPaint(Screen& screen, std::function<void()> start);
+
 // The same for one element of a screen: runs `start` once, on the event-loop turn after the
 // widget is first shown, provided it is still visible then; never once it is gone.
 void runAfterFirstShow(QWidget& widget, std::function<void()> start);

@@ -116,6 +116,24 @@ private slots:
         QCOMPARE(harness.starts, 0);
     }
 
+    // Timed from the first painted frame: not at the show, once after the paint, and never again.
+    void paintedStartRunsOnceAfterTheFirstPaint()
+    {
+        corvane::test::NoRoutes routes;
+        Navigator navigator{routes};
+        navigator.show();
+        auto* screen = new Screen;
+        int starts = 0;
+        corvane::runAfterFirstPaint(*screen, [&starts] { ++starts; });
+        navigator.push(screen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCOMPARE(starts, 0);
+        QTRY_COMPARE(starts, 1);
+        screen->repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(starts, 1);
+    }
+
     void guardAfterAWait_data()
     {
         QTest::addColumn<bool>("withOwner");

@@ -42,8 +42,8 @@ struct MotionHarness {
         AnimationDriver::of(&navigator).setClock([this] { return std::chrono::nanoseconds(now); });
         screen = new LoginScreen(acme);
         navigator.push(screen);
-        // The turn after the first show starts the entrance, at the clock's 0.
-        QCoreApplication::processEvents();
+        // The turn after the first paint starts the entrance, at the clock's 0.
+        QVERIFY(QTest::qWaitFor([this] { return entrance().isAnimating(); }));
     }
 
     void at(std::chrono::milliseconds time)
@@ -243,7 +243,8 @@ private slots:
         const QPointer<LoginScreen> screen = new LoginScreen(acme);
         navigator.push(screen);
         navigator.replace(new Screen);
-        // The turn after the show, but not yet the screen's deletion.
+        // The screen's first paint and the turn after it, but not yet the screen's deletion.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QVERIFY(screen);
         QVERIFY(!screen->state()->cinematicController().isAnimating());

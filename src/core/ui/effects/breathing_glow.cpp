@@ -78,7 +78,10 @@ qreal snapped(qreal value, qreal dpr)
 
 } // namespace
 
-BreathingGlow::BreathingGlow(const SoftShadow& at0, const SoftShadow& at1) : at0_(at0), at1_(at1) {}
+BreathingGlow::BreathingGlow(const SoftShadow& at0, const SoftShadow& at1, Middle middle)
+    : at0_(at0), at1_(at1), middle_(middle)
+{
+}
 
 SoftShadow BreathingGlow::at(qreal t) const
 {
@@ -154,8 +157,12 @@ void BreathingGlow::paintStep(QPainter& painter, const Step& step, const QRectF&
     if (step.box == box.size()) {
         painter.drawPixmap(target, step.picture, QRectF(QPointF(), source));
     } else {
-        for (const Piece& column : axisPieces(source.width(), target.width(), dpr)) {
-            for (const Piece& row : axisPieces(source.height(), target.height(), dpr)) {
+        const auto columns = axisPieces(source.width(), target.width(), dpr);
+        const auto rows = axisPieces(source.height(), target.height(), dpr);
+        for (const Piece& column : columns) {
+            for (const Piece& row : rows) {
+                if (middle_ == Middle::hiddenByTheBox && &column == &columns[1] && &row == &rows[1])
+                    continue;
                 const QRectF to(target.left() + column.targetStart, target.top() + row.targetStart,
                                 column.targetLength, row.targetLength);
                 if (!to.isEmpty())

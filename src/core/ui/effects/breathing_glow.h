@@ -17,9 +17,15 @@ namespace corvane {
 // one, so neither the frame rate nor the size of the box makes it blur again.
 class BreathingGlow {
 public:
-    BreathingGlow(const SoftShadow& at0, const SoftShadow& at1);
+    // Whether what the glow is around hides its middle, which then need not be drawn.
+    enum class Middle { shown, hiddenByTheBox };
+
+    BreathingGlow(const SoftShadow& at0, const SoftShadow& at1, Middle middle = Middle::shown);
     // One steady glow.
-    explicit BreathingGlow(const SoftShadow& shadow) : BreathingGlow(shadow, shadow) {}
+    explicit BreathingGlow(const SoftShadow& shadow, Middle middle = Middle::shown)
+        : BreathingGlow(shadow, shadow, middle)
+    {
+    }
 
     // `strength` multiplies the opacity, so a glow can fade out as a whole.
     void paint(QPainter& painter, const QRectF& box, qreal cornerRadius, qreal t, qreal strength = 1);
@@ -42,6 +48,7 @@ private:
 
     SoftShadow at0_;
     SoftShadow at1_;
+    Middle middle_;
     std::vector<Step> steps_;
     qreal preparedRadius_ = -1;
     qreal preparedDpr_ = 0;

@@ -23,7 +23,8 @@ constexpr qreal breathStep = 1.0 / 64;
 
 BreathingGoldFrame::BreathingGoldFrame(qreal cornerRadius, QWidget* content, QWidget* parent)
     : QWidget(parent), cornerRadius_(cornerRadius), content_(content), controller_(this, breathLeg),
-      glow_(exhaled, inhaled)
+      glow_(exhaled, inhaled, BreathingGlow::Middle::hiddenByTheBox),
+      dropShadow_(dropShadow, BreathingGlow::Middle::hiddenByTheBox)
 {
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(margin, margin, margin, margin);
@@ -62,7 +63,7 @@ void BreathingGoldFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRectF card = content_->geometry();
-    paintSoftShadow(painter, card, cornerRadius_ + 2, dropShadow);
+    dropShadow_.paint(painter, card, cornerRadius_ + 2, 0);
     shownBreath_ = breath();
     glow_.paint(painter, card, cornerRadius_ + 2, shownBreath_);
 }

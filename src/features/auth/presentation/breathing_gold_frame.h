@@ -35,6 +35,7 @@ private:
     QWidget* content_;
     AnimationController controller_;
     BreathingGlow glow_;
+    BreathingGlow dropShadow_;
     // The breath last drawn.
     qreal shownBreath_ = -1;
 };

@@ -50,12 +50,10 @@ LoginScreen::LoginScreen(std::optional<CompanyConnection> connection, QWidget* p
 
     connect(state_, &LoginState::changed, this, &LoginScreen::rebuild);
     rebuild();
-    // The company check's result is taken only while the screen is shown, so it starts no earlier;
-    // the entrance plays once the screen is there to be seen.
-    runAfterFirstFrame(*this, [this] {
-        state_->cinematicController().forward();
-        (void)state_->loadCompany();
-    });
+    // The company check's result is taken only while the screen is shown, so it starts no earlier.
+    runAfterFirstFrame(*this, [this] { (void)state_->loadCompany(); });
+    // The entrance is timed from the first painted frame, which builds every cached picture.
+    runAfterFirstPaint(*this, [this] { state_->cinematicController().forward(); });
 }
 
 LuxuryLoginCard* LoginScreen::card() const

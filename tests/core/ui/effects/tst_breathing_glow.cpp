@@ -130,6 +130,19 @@ private slots:
         QVERIFY(qAbs(alphaWith(0.5) * 2 - alphaWith(1)) <= 2);
     }
 
+    // Around a box that hides it, the glow's middle is left out, and only the middle.
+    void theMiddleHiddenByTheBoxIsNotDrawn()
+    {
+        BreathingGlow hidden(rest, full, BreathingGlow::Middle::hiddenByTheBox);
+        BreathingGlow shown(rest, full);
+        const QImage ring = picture(1, [&](QPainter& painter) { hidden.paint(painter, card, radius, 1); });
+        const QImage whole = picture(1, [&](QPainter& painter) { shown.paint(painter, card, radius, 1); });
+        QCOMPARE(alphaAt(ring, card.center()), 0);
+        QVERIFY(alphaAt(whole, card.center()) > 0);
+        for (const QPointF& probe : probes)
+            QCOMPARE(alphaAt(ring, probe), alphaAt(whole, probe));
+    }
+
     // A box smaller than its corners and blur is drawn whole, not stretched.
     void aSmallBoxIsDrawnWhole()
     {
