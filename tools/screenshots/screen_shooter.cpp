@@ -6,8 +6,12 @@
 #include "core/ui/navigator.h"
 #include "core/ui/routes.h"
 #include "core/uri/uri.h"
+#include "features/auth/presentation/capability.h"
 #include "features/auth/presentation/login_screen.h"
 #include "features/auth/presentation/login_state.h"
+#include "features/auth/presentation/luxury_login_card.h"
+#include "features/auth/presentation/official_logo.h"
+#include "features/auth/presentation/premium_sign_in_button.h"
 #include "features/company/data/api_client.h"
 #include "features/dashboard/presentation/dashboard_error.h"
 #include "features/dashboard/presentation/dashboard_loading.h"
@@ -23,6 +27,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEnterEvent>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTest>
@@ -189,18 +194,24 @@ void ScreenShooter::shootEveryScreen()
         throw std::runtime_error("start: the window was never shown");
     save(root, QStringLiteral("start"));
 
-    openLogin(root, CompanyCheck::verified);
+    AnimationDriver& motion = AnimationDriver::of(&root);
+    motion.setClock([this] { return motionTime_; });
+    settleLogin(root, *openLogin(root, CompanyCheck::verified));
     save(root, QStringLiteral("login_verified"));
-    openLogin(root, CompanyCheck::failed);
+    settleLogin(root, *openLogin(root, CompanyCheck::failed));
     save(root, QStringLiteral("login_failed"));
+    shootLoginMotion(root);
 
     resizeRoot(root, compactSize);
-    openLogin(root, CompanyCheck::verified);
+    settleLogin(root, *openLogin(root, CompanyCheck::verified));
     save(root, QStringLiteral("login_compact"));
 
     // Smaller than any desktop window may be: the screen alone, as a phone shows it.
     resizeRoot(root, phoneSize);
-    save(*openLogin(root, CompanyCheck::verified), QStringLiteral("login_mobile"));
+    LoginScreen* phone = openLogin(root, CompanyCheck::verified);
+    settleLogin(root, *phone);
+    save(*phone, QStringLiteral("login_mobile"));
+    motion.setClock([] { return std::chrono::steady_clock::now().time_since_epoch(); });
 
     resizeRoot(root, desktopSize);
     shootWorkspace(root);
@@ -222,6 +233,56 @@ LoginScreen* ScreenShooter::openLogin(CorvaneOneApp& root, CompanyCheck check)
     // The relayout for the new state is posted; a grab does not run it.
     QCoreApplication::processEvents();
     return screen;
+}
+
+void ScreenShooter::advanceMotion(CorvaneOneApp& root, std::chrono::milliseconds by)
+{
+    // In frames, as the screen sees time pass: what a frame sets off starts at that frame.
+    constexpr std::chrono::milliseconds frame{16};
+    for (std::chrono::milliseconds left = by; left.count() > 0; left -= frame) {
+        motionTime_ += std::min(left, frame);
+        AnimationDriver::of(&root).tick();
+    }
+    QCoreApplication::processEvents();
+}
+
+void ScreenShooter::settleLogin(CorvaneOneApp& root, LoginScreen& screen)
+{
+    waitFor("login: the entrance under way", [&] { return screen.state()->cinematicController().isAnimating(); });
+    // Past the entrance and the logo's, before the logo's light sweep comes round again.
+    advanceMotion(root, std::chrono::milliseconds(4800));
+}
+
+void ScreenShooter::shootLoginMotion(CorvaneOneApp& root)
+{
+    LoginScreen* screen = openLogin(root, CompanyCheck::verified);
+    waitFor("login: the entrance under way", [&] { return screen->state()->cinematicController().isAnimating(); });
+    std::chrono::milliseconds shown{0};
+    for (const std::chrono::milliseconds moment :
+         {std::chrono::milliseconds(0), std::chrono::milliseconds(600), std::chrono::milliseconds(1200),
+          std::chrono::milliseconds(2000), std::chrono::milliseconds(3000), std::chrono::milliseconds(4200)}) {
+        advanceMotion(root, moment - shown);
+        shown = moment;
+        save(root, QStringLiteral("login_reveal_%1ms").arg(moment.count(), 4, 10, QLatin1Char('0')));
+    }
+    advanceMotion(root, std::chrono::milliseconds(600));
+
+    // As the pointer over each of them shows it, once their hover motion has run.
+    const std::pair<QWidget*, QString> hovered[] = {
+        {screen->findChild<OfficialLogo*>(), QStringLiteral("login_hover_logo")},
+        {screen->card()->signInButton(), QStringLiteral("login_hover_button")},
+        {screen->findChild<Capability*>(), QStringLiteral("login_hover_chip")},
+    };
+    for (const auto& [widget, name] : hovered) {
+        const QPointF middle = QRectF(widget->rect()).center();
+        QEnterEvent enter(middle, widget->mapTo(&root, middle), widget->mapToGlobal(middle));
+        QApplication::sendEvent(widget, &enter);
+        advanceMotion(root, std::chrono::milliseconds(300));
+        save(root, name);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(widget, &leave);
+        advanceMotion(root, std::chrono::milliseconds(300));
+    }
 }
 
 void ScreenShooter::shootWorkspace(CorvaneOneApp& root)

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <chrono>
+
 class QWidget;
 
 namespace corvane {
@@ -36,6 +38,12 @@ private:
     // A fresh sign-in for the remembered company, once its check has ended as asked; for a
     // picture of the screen alone.
     LoginScreen* openLogin(CorvaneOneApp& root, CompanyCheck check);
+    // The sign-in screen's entrance at set moments, then its logo, button and a chip hovered.
+    void shootLoginMotion(CorvaneOneApp& root);
+    // Moves the pictures' clock on, frame by frame, and lets the window paint the moment it reaches.
+    void advanceMotion(CorvaneOneApp& root, std::chrono::milliseconds by);
+    // Brings a fresh sign-in screen to rest, its entrance over.
+    void settleLogin(CorvaneOneApp& root, LoginScreen& screen);
     void shootWorkspace(CorvaneOneApp& root);
     void shootUpdateCenter(CorvaneOneApp& root);
     void shootDashboard(CorvaneOneApp& root);
@@ -45,6 +53,8 @@ private:
     void save(QWidget& widget, const QString& name) const;
 
     QDir folder_;
+    // The motion of the sign-in pictures runs on this clock, so that every run shows the same moment.
+    std::chrono::nanoseconds motionTime_{};
     test::FakeCompanyServer server_;
     test::ProxyEnvironment proxy_;
 };

@@ -28,7 +28,37 @@ qreal marginFor(const SoftShadow& shadow)
     return std::ceil(3 * sigmaForBlurRadius(shadow.blurRadius) + std::max<qreal>(shadow.spread, 0));
 }
 
-QPixmap blurredBox(QSizeF box, qreal cornerRadius, const SoftShadow& shadow, qreal margin, qreal dpr)
+// Over this distance a glow that must end by a given place fades out.
+constexpr qreal fadeWidth = 12;
+
+// Distance from `point` to the outside of a rounded box; 0 inside.
+qreal distanceOutside(QPointF point, const QRectF& box, qreal radius)
+{
+    const qreal inner = std::max<qreal>(radius, 0);
+    const qreal dx = std::max(std::abs(point.x() - box.center().x()) - (box.width() / 2 - inner), 0.0);
+    const qreal dy = std::max(std::abs(point.y() - box.center().y()) - (box.height() / 2 - inner), 0.0);
+    return std::max(std::hypot(dx, dy) - inner, 0.0);
+}
+
+// Fades `image` (premultiplied) out between fadeOut - fadeWidth and fadeOut beyond `box`.
+void fadeOutBeyond(QImage& image, const QRectF& box, qreal radius, qreal fadeOut, qreal dpr)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const qreal distance = distanceOutside(QPointF(x + 0.5, y + 0.5) / dpr, box, radius);
+            const qreal t = std::clamp((distance - (fadeOut - fadeWidth)) / fadeWidth, 0.0, 1.0);
+            const qreal keep = 1 - t * t * (3 - 2 * t);
+            if (keep >= 1)
+                continue;
+            const QRgb pixel = line[x];
+            line[x] = qRgba(int(qRed(pixel) * keep), int(qGreen(pixel) * keep), int(qBlue(pixel) * keep),
+                            int(qAlpha(pixel) * keep));
+        }
+    }
+}
+
+QPixmap blurredBox(QSizeF box, qreal cornerRadius, const SoftShadow& shadow, qreal margin, qreal dpr, qreal fadeOut)
 {
     const QSizeF logical(box.width() + 2 * margin, box.height() + 2 * margin);
     QImage image((logical * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -46,7 +76,10 @@ QPixmap blurredBox(QSizeF box, qreal cornerRadius, const SoftShadow& shadow, qre
         opaque.setAlpha(255);
         painter.fillPath(path, opaque);
     }
-    QPixmap pixmap = QPixmap::fromImage(gaussianBlurred(image, sigmaForBlurRadius(shadow.blurRadius) * dpr));
+    QImage blurred = gaussianBlurred(image, sigmaForBlurRadius(shadow.blurRadius) * dpr);
+    if (fadeOut >= 0)
+        fadeOutBeyond(blurred, QRectF(QPointF(margin, margin), box), cornerRadius, fadeOut, dpr);
+    QPixmap pixmap = QPixmap::fromImage(blurred);
     pixmap.setDevicePixelRatio(dpr);
     return pixmap;
 }
@@ -83,6 +116,12 @@ BreathingGlow::BreathingGlow(const SoftShadow& at0, const SoftShadow& at1, Middl
 {
 }
 
+void BreathingGlow::setFadeOut(qreal distance)
+{
+    fadeOut_ = distance;
+    steps_.clear();
+}
+
 SoftShadow BreathingGlow::at(qreal t) const
 {
     t = std::clamp(t, 0.0, 1.0);
@@ -114,7 +153,7 @@ void BreathingGlow::prepare(QSizeF box, qreal cornerRadius, qreal dpr)
         const qreal t = count == 1 ? 0 : qreal(index) / (count - 1);
         const SoftShadow shadow = at(t);
         const qreal margin = marginFor(shadow);
-        steps_.push_back({t, blurredBox(source, cornerRadius, shadow, margin, dpr), margin, source});
+        steps_.push_back({t, blurredBox(source, cornerRadius, shadow, margin, dpr, fadeOut_), margin, source});
     }
     preparedRadius_ = cornerRadius;
     preparedDpr_ = dpr;

@@ -27,6 +27,10 @@ public:
     {
     }
 
+    // The glow fades out to nothing by `distance` beyond the box, moved by its offset, so that it
+    // ends softly inside the room its owner leaves it rather than at a hard edge.
+    void setFadeOut(qreal distance);
+
     // `strength` multiplies the opacity, so a glow can fade out as a whole.
     void paint(QPainter& painter, const QRectF& box, qreal cornerRadius, qreal t, qreal strength = 1);
     // The shadow at t, as a SoftShadow would draw it.
@@ -49,6 +53,8 @@ private:
     SoftShadow at0_;
     SoftShadow at1_;
     Middle middle_;
+    // No fading out unless set.
+    qreal fadeOut_ = -1;
     std::vector<Step> steps_;
     qreal preparedRadius_ = -1;
     qreal preparedDpr_ = 0;

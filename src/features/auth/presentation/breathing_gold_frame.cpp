@@ -29,6 +29,9 @@ BreathingGoldFrame::BreathingGoldFrame(qreal cornerRadius, QWidget* content, QWi
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(margin, margin, margin, margin);
     box->addWidget(content);
+    // Both end softly inside the room the frame leaves around the card; the shadow is drawn lower.
+    glow_.setFadeOut(margin);
+    dropShadow_.setFadeOut(margin - dropShadow.offset.y());
     connect(&controller_, &AnimationController::ticked, this, &BreathingGoldFrame::follow);
     controller_.repeatWithReverse();
 }

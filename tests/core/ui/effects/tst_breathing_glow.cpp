@@ -143,6 +143,24 @@ private slots:
             QCOMPARE(alphaAt(ring, probe), alphaAt(whole, probe));
     }
 
+    // Told to end by 22 px beyond its box (moved down 6 px by its offset at t = 1), the glow is whole
+    // close to the box and gone from there.
+    void itFadesOutWhereItIsToldToEnd()
+    {
+        BreathingGlow ending(rest, full);
+        ending.setFadeOut(22);
+        BreathingGlow free(rest, full);
+        const QImage ended = picture(1, [&](QPainter& painter) { ending.paint(painter, card, radius, 1); });
+        const QImage whole = picture(1, [&](QPainter& painter) { free.paint(painter, card, radius, 1); });
+        const QPointF near(card.left() - 4, card.center().y());
+        QVERIFY(qAbs(alphaAt(ended, near) - alphaAt(whole, near)) <= 1);
+        for (const QPointF& beyond : {QPointF(card.left() - 23, card.center().y()), QPointF(card.center().x(), card.bottom() + 6 + 23),
+                                      QPointF(card.left() - 17, card.top() - 17)}) {
+            QCOMPARE(alphaAt(ended, beyond), 0);
+            QVERIFY(alphaAt(whole, beyond) > 0);
+        }
+    }
+
     // A box smaller than its corners and blur is drawn whole, not stretched.
     void aSmallBoxIsDrawnWhole()
     {
