@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace corvane {
 namespace {
@@ -37,7 +38,12 @@ void LuxuryBackground::setReveal(double backgroundReveal)
     constexpr qreal startScale = 1.045;
     const qreal r = std::clamp(backgroundReveal, 0.0, 1.0);
     const Presentation next{r, r == 1 ? 1 : startScale + (1 - startScale) * r, {}};
-    if (next == presentation())
+    const Presentation& shown = presentation();
+    // The whole body repaints for a change, so one too small to see waits until it adds up: under a
+    // level of 255 in opacity and a quarter pixel of growth at the far edges. The end is exact.
+    const qreal edgeShift = std::abs(next.scale - shown.scale) * std::max(width(), height()) / 2;
+    const bool visible = std::abs(next.opacity - shown.opacity) >= 1.0 / 255 || edgeShift >= 0.25;
+    if (next == shown || (!visible && r < 1))
         return;
     setPresentation(next);
     update();
