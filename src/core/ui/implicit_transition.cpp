@@ -25,6 +25,13 @@ void ImplicitTransition::setTarget(double target, std::chrono::milliseconds dura
     setTarget(target);
 }
 
+void ImplicitTransition::jumpTo(double value)
+{
+    progress_.stop();
+    from_ = value;
+    target_ = value;
+}
+
 double ImplicitTransition::value() const
 {
     // Exactly the target once there, so that a look at rest compares equal to one.

@@ -21,6 +21,9 @@ public:
     // one its glide takes.
     void setTarget(double target, std::chrono::milliseconds duration);
 
+    // Takes `value` at once, with no glide: for the first value a new widget shows.
+    void jumpTo(double value);
+
     [[nodiscard]] double value() const;
     [[nodiscard]] double target() const { return target_; }
     [[nodiscard]] bool isAnimating() const { return progress_.isAnimating(); }

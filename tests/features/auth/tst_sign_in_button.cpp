@@ -178,6 +178,19 @@ private slots:
         QCOMPARE(button_->glowStrength(), goldShare);
     }
 
+    // A button made for a new card takes its fill at once: nothing was on screen to cross-fade from.
+    void aButtonNotYetShownTakesItsFillAtOnce()
+    {
+        auto* fresh = new PremiumSignInButton(buttonHeight);
+        fresh->setStatus(true, false, false);
+        QCOMPARE(fresh->fillGoldShare(), 1.0);
+        fresh->setParent(window_.get());
+        fresh->show();
+        fresh->setStatus(false, false, false);
+        advance(110ms);
+        QCOMPARE(fresh->fillGoldShare(), 0.5);
+    }
+
     void glowFollowsHoverAndEnabled_data()
     {
         QTest::addColumn<QStringList>("steps");

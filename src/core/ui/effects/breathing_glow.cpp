@@ -1,6 +1,5 @@
 #include "core/ui/effects/breathing_glow.h"
 
-#include "core/ui/effects/gaussian_blur.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -20,12 +19,6 @@ constexpr int stepsOfABreath = 5;
 qreal lerp(qreal from, qreal to, qreal t)
 {
     return from + (to - from) * t;
-}
-
-// Beyond three sigmas a Gaussian has given away all but a fraction of a percent.
-qreal marginFor(const SoftShadow& shadow)
-{
-    return std::ceil(3 * sigmaForBlurRadius(shadow.blurRadius) + std::max<qreal>(shadow.spread, 0));
 }
 
 // Over this distance a glow that must end by a given place fades out.
@@ -60,23 +53,10 @@ void fadeOutBeyond(QImage& image, const QRectF& box, qreal radius, qreal fadeOut
 
 QPixmap blurredBox(QSizeF box, qreal cornerRadius, const SoftShadow& shadow, qreal margin, qreal dpr, qreal fadeOut)
 {
-    const QSizeF logical(box.width() + 2 * margin, box.height() + 2 * margin);
-    QImage image((logical * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(dpr, dpr);
-        const qreal spread = shadow.spread;
-        QPainterPath path;
-        const qreal radius = std::max<qreal>(cornerRadius + spread, 0);
-        path.addRoundedRect(QRectF(QPointF(margin, margin), box).adjusted(-spread, -spread, spread, spread), radius,
-                            radius);
-        QColor opaque = shadow.color;
-        opaque.setAlpha(255);
-        painter.fillPath(path, opaque);
-    }
-    QImage blurred = gaussianBlurred(image, sigmaForBlurRadius(shadow.blurRadius) * dpr);
+    // At full strength: each drawing sets the opacity.
+    QColor opaque = shadow.color;
+    opaque.setAlpha(255);
+    QImage blurred = blurredShadowPicture(box, cornerRadius, shadow, opaque, margin, dpr);
     if (fadeOut >= 0)
         fadeOutBeyond(blurred, QRectF(QPointF(margin, margin), box), cornerRadius, fadeOut, dpr);
     QPixmap pixmap = QPixmap::fromImage(blurred);
@@ -135,7 +115,7 @@ qreal BreathingGlow::reach() const
 {
     qreal reach = 0;
     for (const SoftShadow& end : {at0_, at1_})
-        reach = std::max(reach, marginFor(end) + std::max(std::abs(end.offset.x()), std::abs(end.offset.y())));
+        reach = std::max(reach, softShadowReach(end) + std::max(std::abs(end.offset.x()), std::abs(end.offset.y())));
     return reach;
 }
 
@@ -152,7 +132,7 @@ void BreathingGlow::prepare(QSizeF box, qreal cornerRadius, qreal dpr)
     for (int index = 0; index < count; ++index) {
         const qreal t = count == 1 ? 0 : qreal(index) / (count - 1);
         const SoftShadow shadow = at(t);
-        const qreal margin = marginFor(shadow);
+        const qreal margin = softShadowReach(shadow);
         steps_.push_back({t, blurredBox(source, cornerRadius, shadow, margin, dpr, fadeOut_), margin, source});
     }
     preparedRadius_ = cornerRadius;

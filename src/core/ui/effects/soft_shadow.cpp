@@ -12,12 +12,6 @@
 namespace corvane {
 namespace {
 
-// Beyond three sigmas a Gaussian has given away all but a fraction of a percent.
-qreal reach(const SoftShadow& shadow)
-{
-    return std::ceil(3 * sigmaForBlurRadius(shadow.blurRadius) + std::max<qreal>(shadow.spread, 0));
-}
-
 QPixmap shadowPixmap(QSizeF box, qreal cornerRadius, const SoftShadow& shadow, qreal dpr)
 {
     const QString key = QStringLiteral("corvane-soft-shadow:%1x%2:%3:%4:%5:%6:%7")
@@ -32,7 +26,22 @@ QPixmap shadowPixmap(QSizeF box, qreal cornerRadius, const SoftShadow& shadow, q
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
 
-    const qreal margin = reach(shadow);
+    pixmap = QPixmap::fromImage(blurredShadowPicture(box, cornerRadius, shadow, shadow.color, softShadowReach(shadow), dpr));
+    pixmap.setDevicePixelRatio(dpr);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+} // namespace
+
+qreal softShadowReach(const SoftShadow& shadow)
+{
+    return std::ceil(3 * sigmaForBlurRadius(shadow.blurRadius) + std::max<qreal>(shadow.spread, 0));
+}
+
+QImage blurredShadowPicture(QSizeF box, qreal cornerRadius, const SoftShadow& shadow, const QColor& fill, qreal margin,
+                            qreal dpr)
+{
     const QSizeF logical(box.width() + 2 * margin, box.height() + 2 * margin);
     QImage image((logical * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -45,22 +54,17 @@ QPixmap shadowPixmap(QSizeF box, qreal cornerRadius, const SoftShadow& shadow, q
         const qreal radius = std::max<qreal>(cornerRadius + shadow.spread, 0);
         QPainterPath path;
         path.addRoundedRect(shape, radius, radius);
-        painter.fillPath(path, shadow.color);
+        painter.fillPath(path, fill);
     }
-    pixmap = QPixmap::fromImage(gaussianBlurred(image, sigmaForBlurRadius(shadow.blurRadius) * dpr));
-    pixmap.setDevicePixelRatio(dpr);
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
+    return gaussianBlurred(image, sigmaForBlurRadius(shadow.blurRadius) * dpr);
 }
-
-} // namespace
 
 void paintSoftShadow(QPainter& painter, const QRectF& box, qreal cornerRadius, const SoftShadow& shadow)
 {
     if (shadow.color.alpha() == 0 || box.isEmpty())
         return;
     const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const qreal margin = reach(shadow);
+    const qreal margin = softShadowReach(shadow);
     painter.drawPixmap(box.topLeft() + shadow.offset - QPointF(margin, margin),
                        shadowPixmap(box.size(), cornerRadius, shadow, dpr));
 }

@@ -106,7 +106,12 @@ void PremiumSignInButton::setStatus(bool enabled, bool isSigningIn, bool isVerif
 {
     content_ = isSigningIn ? Content::signingIn : isVerifyingCompany ? Content::verifyingCompany : Content::signIn;
     setEnabled(enabled);
-    goldShare_.setTarget(enabled ? 1 : 0);
+    // Not yet on screen (a new card, after a change of layout) it takes its fill at once; on screen
+    // the fills cross-fade.
+    if (isVisible())
+        goldShare_.setTarget(enabled ? 1 : 0);
+    else
+        goldShare_.jumpTo(enabled ? 1 : 0);
     shimmer_->setVisible(isActive());
 
     const int spinnerEdge = content_ == Content::signingIn ? signingInSpinner : verifyingSpinner;
