@@ -118,6 +118,9 @@ TEST(AuthModels, LoginResultRefusesAnswersWithoutASession)
         R"({"access": "a", "refresh": "r"})",
         R"({"access": "a", "refresh": "r", "user": []})",
         R"({"access": "a", "refresh": "r", "user": "amina"})",
+        R"({"access": "a\r\nX-Injected: 1", "refresh": "r", "user": {}})",
+        R"({"access": "a", "refresh": "r\n", "user": {}})",
+        R"({"access": "a\rb", "refresh": "r", "user": {}})",
         R"([])",
     };
     for (const auto* body : bodies) {

@@ -365,7 +365,7 @@ private slots:
         clickPage(screen);
         // Shown, then gone by itself.
         QTRY_COMPARE_WITH_TIMEOUT(visibility.events, (QList<QEvent::Type>{QEvent::Show, QEvent::Hide}), 10000);
-        QCOMPARE(notice->text(), QStringLiteral("File export is not available in this Mac preview."));
+        QCOMPARE(notice->text(), QStringLiteral("File export is not available in this Linux preview."));
         QVERIFY(!screen->cover()->isVisible());
         QCOMPARE(screen->webView()->view()->url().path(), QStringLiteral("/corvane-one/sso/"));
         QDirIterator files(environment->home.path(), {QStringLiteral("export*")}, QDir::Files,

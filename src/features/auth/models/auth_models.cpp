@@ -81,8 +81,12 @@ LoginResult LoginResult::fromJson(const nlohmann::json& object)
     auto accessToken = textForm(member(object, "access"));
     auto refreshToken = textForm(member(object, "refresh"));
     const auto& user = member(object, "user");
-    // A token of white space only would be dropped when installed, leaving a sign-in without a session.
-    if (trim(accessToken).empty() || trim(refreshToken).empty() || !user.is_object())
+    // A token of white space only would be dropped when installed, leaving a sign-in without a session;
+    // one with a line break cannot go into a header, so the first request would fail instead.
+    const auto unusable = [](const std::string& token) {
+        return trim(token).empty() || token.find_first_of("\r\n") != std::string::npos;
+    };
+    if (unusable(accessToken) || unusable(refreshToken) || !user.is_object())
         throw FormatException("Invalid authentication response.");
     return LoginResult(std::move(accessToken), std::move(refreshToken), AuthUser::fromJson(user));
 }

@@ -45,7 +45,12 @@ public:
     [[nodiscard]] ErpCover* cover() const { return cover_; }
     [[nodiscard]] NoticeOverlay* notice() const { return notice_; }
 
+    // Names the platform the program runs on.
+#ifdef Q_OS_MACOS
     static constexpr auto downloadRefused = "File export is not available in this Mac preview.";
+#else
+    static constexpr auto downloadRefused = "File export is not available in this Linux preview.";
+#endif
 
 private:
     // Once, after the host's first frame inside the navigator.
