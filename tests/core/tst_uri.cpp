@@ -17,6 +17,8 @@ TEST(Uri, NormalisesSchemeHostAndDefaultPort)
         {"http://erp.acme.test:443/", "http://erp.acme.test:443/"},
         {"https://erp.acme.test:/x", "https://erp.acme.test/x"},
         {"https://[2001:DB8::1]:8443/", "https://[2001:db8::1]:8443/"},
+        // A future IP form keeps its brackets: without them it would read as a host name.
+        {"https://[vAB.acme.test]/api/v1/", "https://[vab.acme.test]/api/v1/"},
         {"mailto:someone@acme.test", "mailto:someone@acme.test"},
         {"relative/path?x", "relative/path?x"},
     };

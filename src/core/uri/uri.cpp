@@ -45,8 +45,10 @@ Uri Uri::parse(std::string_view text)
     uri.hasAuthority_ = view.has_authority();
     if (view.has_userinfo())
         uri.userInfo_ = std::string(view.encoded_userinfo());
-    // The address form without the brackets of an IPv6 literal.
+    // The address form without the brackets of an IP literal, which the text form puts back.
     uri.host_ = lowerCase(view.encoded_host_address());
+    uri.ipLiteralHost_ = view.host_type() == boost::urls::host_type::ipv6
+                      || view.host_type() == boost::urls::host_type::ipvfuture;
     // An empty port ("host:") is no port at all.
     if (view.has_port() && !view.port().empty()) {
         const auto standard = defaultPort(uri.scheme_);
@@ -70,7 +72,7 @@ std::string Uri::toString() const
         text += "//";
         if (userInfo_)
             text += *userInfo_ + "@";
-        text += host_.find(':') != std::string::npos ? "[" + host_ + "]" : host_;
+        text += ipLiteralHost_ ? "[" + host_ + "]" : host_;
         if (port_)
             text += ":" + *port_;
     }

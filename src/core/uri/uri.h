@@ -15,7 +15,10 @@ public:
     [[nodiscard]] static Uri parse(std::string_view text);
 
     [[nodiscard]] const std::string& scheme() const { return scheme_; }
+    // Without the brackets of an IP literal ("[2001:db8::1]", "[v1.x]").
     [[nodiscard]] const std::string& host() const { return host_; }
+    // Whether the host was written in brackets: an IPv6 address or a future IP form.
+    [[nodiscard]] bool hasIpLiteralHost() const { return ipLiteralHost_; }
     [[nodiscard]] bool hasAuthority() const { return hasAuthority_; }
     [[nodiscard]] bool hasUserInfo() const { return userInfo_.has_value(); }
     [[nodiscard]] const std::optional<std::string>& userInfo() const { return userInfo_; }
@@ -39,6 +42,7 @@ private:
     bool hasAuthority_ = false;
     std::optional<std::string> userInfo_;
     std::string host_;
+    bool ipLiteralHost_ = false;
     std::optional<std::string> port_;
     std::string path_;
     std::optional<std::string> query_;

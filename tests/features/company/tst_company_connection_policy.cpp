@@ -65,8 +65,9 @@ INSTANTIATE_TEST_SUITE_P(Rules, BaseAddress, testing::Values(
     AddressCase{"https://erp.acme.test/prefix/api/v1/", false},
     // 7. at least one dot
     AddressCase{"https://erp/api/v1/", false},
-    // 8. no IPv6 literal
+    // 8. no IP literal in brackets, IPv6 or a future form
     AddressCase{"https://[2001:db8::1]/api/v1/", false},
+    AddressCase{"https://[vab.acme.test]/api/v1/", false},
     // 9. no IPv4 literal
     AddressCase{"https://192.168.1.10/api/v1/", false},
     AddressCase{"https://10.0.0.1/api/v1/", false},

@@ -78,13 +78,14 @@ CompanyConnectionPolicy::CompanyConnectionPolicy(std::string_view apiBaseUrl)
     const Uri& uri = baseUri_;
     const std::string& host = uri.host();
     // In this order: the first rule broken ends the check.
-    const std::array<std::function<bool()>, 12> rules = {
+    const std::array<std::function<bool()>, 13> rules = {
         [&] { return uri.scheme() == "https"; },
         [&] { return !uri.hasUserInfo(); },
         [&] { return !uri.hasPort(); },
         [&] { return !uri.hasQuery(); },
         [&] { return !uri.hasFragment(); },
         [&] { return uri.path() == "/api/v1/"; },
+        [&] { return !uri.hasIpLiteralHost(); },
         [&] { return host.find('.') != std::string::npos; },
         [&] { return host.find(':') == std::string::npos; },
         [&] { return !onlyDigitsAndDots(host); },
