@@ -6,6 +6,7 @@
 //   sign_update_manifest --key <private-key.pem> [--key-id <id>] <manifest.json> <envelope.json>
 
 #include "core/format_exception.h"
+#include "core/json/json_document.h"
 #include "features/update/models/manifest_signature_verification_exception.h"
 #include "features/update/models/rsa_pss_signature.h"
 #include "features/update/models/signed_update_manifest_envelope.h"
@@ -116,11 +117,12 @@ Bytes readFile(const std::filesystem::path& path)
 // Refuses a manifest the client would refuse, with the client's own message.
 void checkManifest(const Bytes& payload)
 {
-    const auto json = nlohmann::json::parse(payload.begin(), payload.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object())
+    const auto json = corvane::parseJsonDocument(
+        std::string_view(reinterpret_cast<const char*>(payload.data()), payload.size()));
+    if (!json || !json->is_object())
         throw Failure("the manifest is not a JSON object");
     try {
-        static_cast<void>(corvane::UpdateManifest::fromJson(json));
+        static_cast<void>(corvane::UpdateManifest::fromJson(*json));
     } catch (const corvane::FormatException& error) {
         throw Failure("the client would refuse this manifest: " + error.message());
     }

@@ -355,6 +355,13 @@ private slots:
         row("bad signature", served(envelope(manifest(), Json::object(), true)), "Signed update manifest signature is invalid.", 1);
         row("signed payload that is no JSON", served(signedPayload("release 1.2.0+6")),
             "Verified update manifest payload contains invalid JSON.", 1);
+        // The parser would stop at a NUL byte and ignore the rest, signed or not.
+        static constexpr char afterNul[] = "\0{\"channel\":\"beta\"}";
+        const std::string nulAndMore(afterNul, sizeof afterNul - 1);
+        row("envelope followed by a NUL and more", served(good + QByteArray::fromStdString(nulAndMore)),
+            "Signed update manifest envelope contains invalid JSON.");
+        row("signed payload with a NUL before more", served(signedPayload(manifest().dump() + nulAndMore)),
+            "Verified update manifest payload contains invalid JSON.", 1);
         row("signed payload that is an array", served(signedPayload("[]")),
             "Verified update manifest payload root must be an object.", 1);
         row("manifest with a bad digest", served(envelope(manifest({{"installer_sha256", "abc"}}))),

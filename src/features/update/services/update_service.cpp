@@ -1,6 +1,7 @@
 #include "features/update/services/update_service.h"
 
 #include "core/format_exception.h"
+#include "core/json/json_document.h"
 #include "core/network/http_failure.h"
 #include "core/text/trim.h"
 #include "features/update/models/manifest_signature_verification_exception.h"
@@ -24,12 +25,12 @@ namespace {
 // Parses a document that must be a JSON object, refusing with the message for each fault.
 nlohmann::json parseObject(const std::string& text, const char* invalidJson, const char* notAnObject)
 {
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded())
+    std::optional<nlohmann::json> document = parseJsonDocument(text);
+    if (!document)
         refuse(invalidJson);
-    if (!document.is_object())
+    if (!document->is_object())
         refuse(notAnObject);
-    return document;
+    return std::move(*document);
 }
 
 template <typename Read>

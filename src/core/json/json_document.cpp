@@ -1,0 +1,15 @@
+#include "core/json/json_document.h"
+
+namespace corvane {
+
+std::optional<nlohmann::json> parseJsonDocument(std::string_view text)
+{
+    if (text.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    nlohmann::json document = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (document.is_discarded())
+        return std::nullopt;
+    return document;
+}
+
+} // namespace corvane
