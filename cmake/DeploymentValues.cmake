@@ -18,20 +18,6 @@ set(CORVANE_MANIFEST_KEY_EXPONENT "010001" CACHE STRING
 set(CORVANE_PUBLISHER_SPKI_PINS "" CACHE STRING
     "Installer publisher pins: SHA-256 of each pinned SubjectPublicKeyInfo (DER), lower-case hexadecimal, separated by ;")
 
-# A value of the wrong form would build a client that refuses every update; stop here instead.
-if(NOT CORVANE_UPDATE_HOST MATCHES "^[a-z0-9]([a-z0-9.-]*[a-z0-9])?$")
-  message(FATAL_ERROR "CORVANE_UPDATE_HOST must be a lower-case DNS host name")
-endif()
-string(LENGTH "${CORVANE_MANIFEST_KEY_ID}" key_id_length)
-if(NOT CORVANE_MANIFEST_KEY_ID MATCHES "^[A-Za-z0-9._-]+$" OR key_id_length GREATER 64)
-  message(FATAL_ERROR "CORVANE_MANIFEST_KEY_ID must be 1 to 64 characters of A-Z a-z 0-9 . _ -")
-endif()
-if(NOT CORVANE_MANIFEST_KEY_MODULUS MATCHES "^[a-f0-9]+$" OR NOT CORVANE_MANIFEST_KEY_EXPONENT MATCHES "^[a-f0-9]+$")
-  message(FATAL_ERROR "CORVANE_MANIFEST_KEY_MODULUS and CORVANE_MANIFEST_KEY_EXPONENT must be lower-case hexadecimal digits")
-endif()
-foreach(pin IN LISTS CORVANE_PUBLISHER_SPKI_PINS)
-  string(LENGTH "${pin}" pin_length)
-  if(NOT pin MATCHES "^[a-f0-9]+$" OR NOT pin_length EQUAL 64)
-    message(FATAL_ERROR "Each of CORVANE_PUBLISHER_SPKI_PINS must be 64 lower-case hexadecimal digits (a SHA-256 digest)")
-  endif()
-endforeach()
+# A value of the wrong form would build a client that refuses every update or cannot start; stop
+# here instead.
+include(${CMAKE_CURRENT_LIST_DIR}/CheckDeploymentValues.cmake)
