@@ -301,6 +301,28 @@ private slots:
         QVERIFY2(sent.contains("amina") && sent.contains("secret"), sent.constData());
     }
 
+    // Signed in, the password leaves the field at once, shown or hidden, while the hand-off is made.
+    void aSuccessfulSignInEmptiesThePasswordField()
+    {
+        CompanyApiFixture api;
+        ScreenHarness login(acme);
+        reach(Reached::verified, api, login);
+        api.server.route("POST", loginPath, confirmedJson(R"({"access": "token-123", "refresh": "refresh-456",
+                                                              "user": {"id": 7, "username": "amina", "is_active": true}})"));
+        api.server.route("POST", "/api/v1/auth/sso-ticket/", stalled(confirmedJson("{}")));
+        QTest::keyClicks(login.username(), QStringLiteral("amina"));
+        QTest::keyClicks(login.password(), QStringLiteral("secret"));
+        QTest::mouseClick(login.card()->showPasswordButton(), Qt::LeftButton);
+        QCOMPARE(login.password()->echoMode(), QLineEdit::Normal);
+        QTest::mouseClick(login.card()->signInButton(), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return requestsTo(api.server, loginPath) == 1; }));
+        QVERIFY2(waitUntil([&] { return requestsTo(api.server, "/api/v1/auth/sso-ticket/") == 1; }),
+                 qPrintable(login.screen->state()->signInError().value_or(QStringLiteral("no error"))));
+        QVERIFY(login.screen->state()->isSigningIn());
+        QCOMPARE(login.password()->text(), QString());
+        QCOMPARE(login.username()->text(), QStringLiteral("amina"));
+    }
+
     void aClosedFormTakesNoInput()
     {
         CompanyApiFixture api;

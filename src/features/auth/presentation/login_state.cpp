@@ -102,7 +102,9 @@ QCoro::Task<> LoginState::signIn()
         const LoginResult result = co_await authRepository_->login(username_.toStdString(), password_.toStdString());
         if (!shown)
             co_return;
+        // The password leaves the form, and with it the screen, at once.
         password_.clear();
+        emit changed();
         if (connection_) {
             const Uri handoff = co_await authRepository_->createWebErpHandoff();
             if (!shown)
