@@ -83,6 +83,10 @@ public:
 
     // Holds back the answer to CONNECT, like a proxy that cannot reach the server.
     void setTunnelDelay(std::chrono::milliseconds delay) { tunnelDelay_ = delay; }
+    // Answers every CONNECT with 407, like a proxy that wants a user name and password, and keeps
+    // the Proxy-Authorization each one came with (empty when none).
+    void setTunnelsNeedCredentials(bool need) { tunnelsNeedCredentials_ = need; }
+    [[nodiscard]] const QList<QByteArray>& tunnelCredentials() const { return tunnelCredentials_; }
 
     [[nodiscard]] const QList<ReceivedRequest>& requests() const { return requests_; }
     [[nodiscard]] const QList<QByteArray>& tunnelTargets() const { return tunnelTargets_; }
@@ -116,6 +120,8 @@ private:
     QList<ReceivedRequest> requests_;
     QList<QByteArray> tunnelTargets_;
     std::chrono::milliseconds tunnelDelay_{0};
+    bool tunnelsNeedCredentials_ = false;
+    QList<QByteArray> tunnelCredentials_;
 };
 
 } // namespace corvane::test

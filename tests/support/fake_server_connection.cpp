@@ -95,6 +95,13 @@ void FakeServerConnection::processBuffer()
             buffer_.remove(0, bodyStart);
             if (!tunnelTarget_.isEmpty() || socket_->isEncrypted())
                 return refuse("HTTP/1.1 400 Bad Request");
+            if (server_->tunnelsNeedCredentials_) {
+                const auto given = std::find_if(head->headers.begin(), head->headers.end(), [](const auto& header) {
+                    return header.first.compare("proxy-authorization", Qt::CaseInsensitive) == 0;
+                });
+                server_->tunnelCredentials_ << (given == head->headers.end() ? QByteArray() : given->second);
+                return refuse("HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"corp\"");
+            }
             openTunnel(head->target);
             return;
         }

@@ -393,6 +393,20 @@ private slots:
         QVERIFY(!screen->cover()->isVisible());
     }
 
+    // A proxy that wants credentials gets none: the page fails to load instead.
+    void proxyAuthenticationGetsNoCredentials()
+    {
+        server().setTunnelsNeedCredentials(true);
+        const qsizetype before = server().tunnelCredentials().size();
+        MacOSErpScreen* screen = open(handoffFor());
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->state()->isLoading(), 20000);
+        server().setTunnelsNeedCredentials(false);
+        const QList<QByteArray> asked = server().tunnelCredentials().mid(before);
+        QVERIFY(!asked.isEmpty());
+        for (const QByteArray& credentials : asked)
+            QVERIFY2(credentials.isEmpty(), credentials.constData());
+    }
+
     void permissionRequestsAreDenied_data()
     {
         QTest::addColumn<QByteArray>("script");

@@ -156,8 +156,11 @@ PrivateWebView::PrivateWebView(Callbacks callbacks, QWidget* parent)
         callbacks_.downloadRefused();
     });
     // Left unanswered, the engine would go on with empty credentials; a null authenticator cancels.
+    // A proxy that asks is the company network's business, not the page's: cancelled the same way.
     connect(page_.get(), &QWebEnginePage::authenticationRequired, this,
             [](const QUrl&, QAuthenticator* authenticator) { *authenticator = QAuthenticator(); });
+    connect(page_.get(), &QWebEnginePage::proxyAuthenticationRequired, this,
+            [](const QUrl&, QAuthenticator* authenticator, const QString&) { *authenticator = QAuthenticator(); });
     connect(page_.get(), &QWebEnginePage::featurePermissionRequested, this,
             [this](const QUrl& origin, QWebEnginePage::Feature feature) {
                 page_->setFeaturePermission(origin, feature, QWebEnginePage::PermissionDeniedByUser);
