@@ -305,6 +305,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!screen->state()->isLoading(), 10000);
 
         QCOMPARE(coverMessage(screen), message);
+        // Covered, the page takes no keys: the way back to sign-in has them.
+        QCOMPARE(screen->webView()->isEnabled(), message.isEmpty());
+        if (!message.isEmpty())
+            QVERIFY(screen->cover()->returnButton()->hasFocus());
         QCOMPARE(screen->webView()->view()->url().path().toLatin1(), loadedPath);
         QVERIFY(!reached(otherHost));
         QVERIFY(!reached("www.erp.acme.test"));

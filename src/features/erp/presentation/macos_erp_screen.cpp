@@ -1,6 +1,7 @@
 #include "features/erp/presentation/macos_erp_screen.h"
 
 #include "core/theme/corvane_theme.h"
+#include "core/ui/action_button.h"
 #include "core/ui/icon_button.h"
 #include "core/ui/navigator.h"
 #include "core/ui/notice_overlay.h"
@@ -171,7 +172,14 @@ void MacOSErpScreen::rebuild()
         cover_->showLeaving();
     else if (state.errorMessage())
         cover_->showMessage(*state.errorMessage());
-    cover_->setVisible(state.showsCover());
+    const bool covered = state.showsCover();
+    const bool newlyCovered = covered && !cover_->isVisibleTo(this);
+    cover_->setVisible(covered);
+    // Keys must not go on into a page the user can no longer see.
+    if (webView_)
+        webView_->setEnabled(!covered);
+    if (newlyCovered && cover_->returnButton()->isVisibleTo(cover_))
+        cover_->returnButton()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace corvane
