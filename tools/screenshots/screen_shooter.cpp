@@ -2,6 +2,7 @@
 
 #include "app/corvane_one_app.h"
 #include "core/platform/plugin_channel.h"
+#include "core/ui/animation_controller.h"
 #include "core/ui/animation_driver.h"
 #include "core/ui/navigator.h"
 #include "core/ui/routes.h"

@@ -1,4 +1,5 @@
 #include "app/app_routes.h"
+#include "core/ui/animation_controller.h"
 #include "core/ui/animation_curve.h"
 #include "core/ui/animation_driver.h"
 #include "core/ui/effects/motion_effect.h"

@@ -69,6 +69,7 @@ void applyMotion(QWidget* widget, const MotionLook& look, QMargins reach)
         effect = new MotionEffect(reach);
         widget->setGraphicsEffect(effect);
     }
+    effect->setReach(reach);
     effect->setLook(look);
 }
 

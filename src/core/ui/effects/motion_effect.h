@@ -45,8 +45,8 @@ private:
     bool warmedUp_ = false;
 };
 
-// Shows `widget` with `look`: a look at rest takes the effect away, so that a widget that has
-// stopped moving paints as cheaply as any other. `reach` is used when the effect is first made.
+// Shows `widget` with `look`, its picture reaching up to `reach` beyond it: a look at rest takes the
+// effect away, so that a widget that has stopped moving paints as cheaply as any other.
 void applyMotion(QWidget* widget, const MotionLook& look, QMargins reach);
 // The look `widget` is shown with now (at rest without a MotionEffect).
 [[nodiscard]] MotionLook motionOf(const QWidget* widget);

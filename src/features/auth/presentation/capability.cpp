@@ -207,9 +207,7 @@ QRect Capability::underlineArea() const
 void Capability::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // The shifts are shares of the height.
-    if (auto* effect = qobject_cast<MotionEffect*>(graphicsEffect()))
-        effect->setReach(motionReach());
+    // The shifts are shares of the height, and the reach with them.
     showLook();
 }
 

@@ -1,5 +1,6 @@
 #include "features/auth/presentation/login_body.h"
 
+#include "core/ui/animation_controller.h"
 #include "features/auth/presentation/cinematic_atmosphere.h"
 #include "features/auth/presentation/desktop_login_layout.h"
 #include "features/auth/presentation/login_reveal.h"

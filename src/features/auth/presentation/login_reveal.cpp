@@ -59,10 +59,7 @@ private:
             return;
         const QSizeF size = region_->size();
         const MotionLook look = revealLook(LoginReveal::at(controller_->value()).*stage_, start_, size);
-        const QMargins reach = reachFor(start_, size);
-        if (auto* effect = qobject_cast<MotionEffect*>(region_->graphicsEffect()))
-            effect->setReach(reach);
-        applyMotion(region_, look, reach);
+        applyMotion(region_, look, reachFor(start_, size));
         // Over: the region rests, and nothing here runs again.
         if (look.isAtRest() && controller_->value() >= 1)
             deleteLater();

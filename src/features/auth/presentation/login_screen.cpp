@@ -1,6 +1,7 @@
 #include "features/auth/presentation/login_screen.h"
 
 #include "core/theme/theme_palette.h"
+#include "core/ui/animation_controller.h"
 #include "core/ui/icon_button.h"
 #include "core/ui/navigator.h"
 #include "core/ui/routes.h"

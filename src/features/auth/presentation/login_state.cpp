@@ -1,5 +1,6 @@
 #include "features/auth/presentation/login_state.h"
 
+#include "core/ui/animation_controller.h"
 #include "core/ui/shown_guard.h"
 #include "features/auth/presentation/login_reveal.h"
 #include "features/auth/models/auth_exception.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ui/animation_controller.h"
 #include "core/uri/uri.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/auth/models/auth_models.h"
@@ -20,6 +19,7 @@
 
 namespace corvane {
 
+class AnimationController;
 class Screen;
 
 // Where a successful sign-in leads; the login screen fills these in with its navigation.

@@ -93,6 +93,15 @@ private slots:
         QCOMPARE(page.greyAt({100, 100}), 255);
     }
 
+    // A widget that grows needs more room for the same motion: a later reach replaces the first.
+    void aNewReachReplacesTheOld()
+    {
+        Page page;
+        applyMotion(page.square, MotionLook{0.5}, QMargins(4, 4, 4, 4));
+        applyMotion(page.square, MotionLook{0.6}, QMargins(9, 9, 9, 9));
+        QCOMPARE(qobject_cast<MotionEffect*>(page.square->graphicsEffect())->reach(), QMargins(9, 9, 9, 9));
+    }
+
     void itsAreaIsTheWidgetAndItsReach()
     {
         MotionEffect effect(QMargins(3, 4, 5, 6));
