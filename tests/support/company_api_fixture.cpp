@@ -38,6 +38,12 @@ CompanyApiFixture::CompanyApiFixture(Fault fault)
     // The answer never comes, so any wait ends as a time-out: a short one only saves time.
     if (fault == Fault::stalledAnswer)
         timeouts.receive = std::chrono::milliseconds(10);
+    if (fault == Fault::tricklingAnswer) {
+        FakeResponse trickle = confirmedJson({});
+        trickle.stream = FakeResponse::Stream{" ", std::nullopt, std::chrono::milliseconds(20)};
+        server.enqueue(trickle);
+        timeouts.overall = std::chrono::milliseconds(300);
+    }
     client = std::make_unique<ApiClient>(baseUrl, companyId.toStdString(), timeouts);
     if (fault == Fault::closedDuringRequest)
         QObject::connect(&server, &FakeCompanyServer::requestReceived, &server, [this] { client->close(); });

@@ -21,6 +21,7 @@ public:
         untrustedCertificate, // the server presents a certificate nobody trusts
         unreachableServer,    // the proxy refuses connections
         stalledAnswer,        // the server holds its answer longer than the client waits
+        tricklingAnswer,      // the server sends its answer a byte at a time, never ending it
         closedDuringRequest,  // the client is closed once the server has the request
     };
 

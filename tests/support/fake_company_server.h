@@ -22,10 +22,12 @@ using HeaderList = QList<std::pair<QByteArray, QByteArray>>;
 // adds "Content-Length" (or chunked framing for an endless stream) unless the list sets the framing.
 struct FakeResponse {
     // A body sent chunk after chunk as the client takes it: `totalBytes` in all (the chunk
-    // repeated and cut to fit), or without end when none.
+    // repeated and cut to fit), or without end when none; with an interval, one chunk per
+    // interval, like a server that trickles.
     struct Stream {
         QByteArray chunk;
         std::optional<qint64> totalBytes;
+        std::chrono::milliseconds interval{0};
     };
 
     int status = 200;

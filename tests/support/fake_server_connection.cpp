@@ -228,7 +228,7 @@ void FakeServerConnection::sendFixedBody(const QByteArray& body, std::chrono::mi
 
 void FakeServerConnection::pumpStream()
 {
-    while (stream_ && socket_->bytesToWrite() + socket_->encryptedBytesToWrite() < streamWriteAhead) {
+    while (stream_ && !streamPaused_ && socket_->bytesToWrite() + socket_->encryptedBytesToWrite() < streamWriteAhead) {
         const bool endless = !stream_->totalBytes;
         QByteArray piece = stream_->chunk;
         if (!endless)
@@ -244,6 +244,13 @@ void FakeServerConnection::pumpStream()
         if (!whole) {
             stream_.reset();
             return;
+        }
+        if (stream_->interval.count() > 0) {
+            streamPaused_ = true;
+            QTimer::singleShot(stream_->interval, this, [this] {
+                streamPaused_ = false;
+                pumpStream();
+            });
         }
     }
 }

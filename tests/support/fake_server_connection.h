@@ -48,6 +48,7 @@ private:
     std::optional<qint64> bodyBytesLeftBeforeClose_;
     std::optional<FakeResponse::Stream> stream_;
     qint64 streamSent_ = 0;
+    bool streamPaused_ = false; // waiting out a trickling stream's interval
 };
 
 } // namespace corvane::test

@@ -36,6 +36,10 @@ void addTransportRows(const TransportFailureMessages& messages)
     QTest::newRow("untrusted certificate") << Fault::untrustedCertificate << FakeResponse() << messages.untrusted
                                            << noStatus;
     QTest::newRow("client closed") << Fault::closedDuringRequest << FakeResponse() << messages.closed << noStatus;
+    QTest::newRow("trickling answer") << Fault::tricklingAnswer << FakeResponse() << messages.timedOut << noStatus;
+    FakeResponse endless = CompanyApiFixture::confirmed(FakeResponse::json(200, {}));
+    endless.stream = FakeResponse::Stream{QByteArray(64 * 1024, ' '), std::nullopt};
+    QTest::newRow("endless answer") << Fault::none << endless << messages.unreadable << noStatus;
 }
 
 } // namespace corvane::test

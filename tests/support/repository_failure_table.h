@@ -20,6 +20,7 @@ struct TransportFailureMessages {
     QString unreachable; // nothing answers at the proxy
     QString untrusted;   // the server shows a certificate nobody trusts
     QString closed;      // the client is closed while the request runs
+    QString unreadable;  // the answer is no JSON, as one that never ends counts
 };
 
 // The columns of the table; first thing in a `_data()` function.
@@ -39,7 +40,7 @@ struct StatusFailureMessages {
 // Rows for 401, 403, 404, 429, a 500 page and a redirect that is not followed, none with a status.
 void addStatusRows(const StatusFailureMessages& messages);
 
-// The four rows of faults below HTTP, none with a status.
+// The rows of faults below HTTP and of answers that never end, none with a status.
 void addTransportRows(const TransportFailureMessages& messages);
 
 // Runs the current row: sets the API up as the row asks, lets `request` make its call and wait

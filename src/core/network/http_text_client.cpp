@@ -1,5 +1,6 @@
 #include "core/network/http_text_client.h"
 
+#include "core/network/capped_body.h"
 #include "core/network/http_transport.h"
 
 #include <QCoro/QCoroNetworkReply>
@@ -13,41 +14,6 @@
 
 namespace corvane {
 namespace {
-
-// How much Qt holds for a reply before it stops reading from the network until we take it.
-constexpr qint64 readBufferBytes = 16 * 1024;
-
-// Collects a body up to a limit and aborts the transfer once the limit is passed.
-class CappedBody {
-public:
-    explicit CappedBody(qint64 limit) : limit_(limit) {}
-
-    [[nodiscard]] bool tooLarge() const { return tooLarge_; }
-    [[nodiscard]] std::optional<std::string> text() const
-    {
-        if (tooLarge_)
-            return std::nullopt;
-        return QString::fromUtf8(bytes_).toUtf8().toStdString();
-    }
-
-    // Takes what has arrived, never more than one byte past the limit.
-    void readFrom(QNetworkReply& reply)
-    {
-        if (tooLarge_ || !reply.isOpen()) // an aborted reply is closed
-            return;
-        bytes_ += reply.read(limit_ + 1 - bytes_.size());
-        if (bytes_.size() <= limit_)
-            return;
-        tooLarge_ = true;
-        bytes_ = QByteArray();
-        reply.abort(); // last: the awaiting request resumes inside this call
-    }
-
-private:
-    qint64 limit_;
-    QByteArray bytes_;
-    bool tooLarge_ = false;
-};
 
 bool isSuccess(int status)
 {
@@ -96,11 +62,8 @@ QCoro::Task<HttpTextResponse> HttpTextClient::get(QUrl url)
         request.setRawHeader(name, value);
     QNetworkReply* reply = manager_->get(request);
     const HttpTransport::ReplyCleanup cleanup{reply};
-    reply->setReadBufferSize(readBufferBytes);
     const auto* watch = new ReplyWatch(reply, 0, options_.timeouts);
-    // Shared with the connection, which may outlive this request when its caller gives up on it.
-    const auto body = std::make_shared<CappedBody>(options_.maxBodyBytes);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body] { body->readFrom(*reply); });
+    const auto body = CappedBody::collect(*reply, options_.maxBodyBytes);
     const int lowest = options_.lowestAcceptedStatus;
     const int highest = options_.highestAcceptedStatus;
 
@@ -123,7 +86,10 @@ QCoro::Task<HttpTextResponse> HttpTextClient::get(QUrl url)
     // Qt reports other statuses as errors of their own; only a successful answer cut short is a fault.
     if (isSuccess(code) && !body->tooLarge() && finished.error() != QNetworkReply::NoError)
         HttpTransport::throwTransportFailure(finished, *watch);
-    co_return HttpTextResponse{code, finished.rawHeaderPairs(), body->text()};
+    std::optional<std::string> text;
+    if (!body->tooLarge())
+        text = QString::fromUtf8(body->bytes()).toStdString();
+    co_return HttpTextResponse{code, finished.rawHeaderPairs(), std::move(text)};
 }
 
 } // namespace corvane

@@ -10,12 +10,17 @@ ReplyWatch::ReplyWatch(QNetworkReply* reply, qint64 bodySize, PhaseTimeouts limi
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] {
         switch (phase_) {
-        case Phase::connecting: expired_ = HttpFailureKind::connectionTimeout; break;
-        case Phase::sending: expired_ = HttpFailureKind::sendTimeout; break;
-        case Phase::receiving: expired_ = HttpFailureKind::receiveTimeout; break;
+        case Phase::connecting: expire(HttpFailureKind::connectionTimeout); break;
+        case Phase::sending: expire(HttpFailureKind::sendTimeout); break;
+        case Phase::receiving: expire(HttpFailureKind::receiveTimeout); break;
         }
-        reply_->abort();
     });
+    if (limits.overall) {
+        deadline_.setSingleShot(true);
+        connect(&deadline_, &QTimer::timeout, this, [this] { expire(HttpFailureKind::receiveTimeout); });
+        connect(reply, &QNetworkReply::finished, &deadline_, &QTimer::stop);
+        deadline_.start(*limits.overall);
+    }
     connect(reply, &QNetworkReply::encrypted, this, [this] {
         if (phase_ == Phase::connecting)
             enter(Phase::sending);
@@ -38,6 +43,12 @@ ReplyWatch::ReplyWatch(QNetworkReply* reply, qint64 bodySize, PhaseTimeouts limi
     connect(reply, &QNetworkReply::sslErrors, this, [this] { certificateRefused_ = true; });
     connect(reply, &QNetworkReply::finished, &timer_, &QTimer::stop);
     enter(Phase::connecting);
+}
+
+void ReplyWatch::expire(HttpFailureKind kind)
+{
+    expired_ = kind;
+    reply_->abort();
 }
 
 void ReplyWatch::enter(Phase phase)

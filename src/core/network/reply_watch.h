@@ -17,13 +17,17 @@ struct PhaseTimeouts {
     std::chrono::milliseconds connect;
     std::chrono::milliseconds send;
     std::chrono::milliseconds receive;
+    // The longest the whole request may take, however steadily the answer trickles in; it ends
+    // as a receive time-out.
+    std::optional<std::chrono::milliseconds> overall{};
 };
 
 // Follows one reply through its phases and aborts it when a phase overruns its limit; also notes
 // a certificate the client refused.
 // - connecting: from the start of the request until the connection (TLS included) is up;
 // - sending: from then until the whole request, body included, is handed to the connection;
-// - receiving: the answer, limited as the longest silence between two pieces of it.
+// - receiving: the answer, limited as the longest silence between two pieces of it;
+// and, when given, the whole request from start to end.
 class ReplyWatch : public QObject {
 public:
     // Becomes a child of the reply; `bodySize` is the size of the request body.
@@ -36,6 +40,7 @@ public:
 private:
     enum class Phase { connecting, sending, receiving };
 
+    void expire(HttpFailureKind kind);
     void enter(Phase phase);
     void requestProgressed();
     void answerProgressed();
@@ -44,6 +49,7 @@ private:
     PhaseTimeouts limits_;
     Phase phase_ = Phase::connecting;
     QTimer timer_;
+    QTimer deadline_;
     bool headSent_ = false;
     bool bodySent_;
     std::optional<HttpFailureKind> expired_;

@@ -50,6 +50,7 @@ const corvane::test::TransportFailureMessages transportFailures{
     .unreachable = "Unable to connect to the server.",
     .untrusted = "Unable to sign in. Please try again.",
     .closed = "Unable to sign in. Please try again.",
+    .unreadable = "Unable to sign in. Please try again.",
 };
 
 } // namespace

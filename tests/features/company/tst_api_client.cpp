@@ -29,6 +29,8 @@ using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(HeaderList)
 Q_DECLARE_METATYPE(HttpFailureKind)
+Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace {
 
@@ -43,6 +45,14 @@ using Outcome = TaskOutcome<std::optional<Json>>;
 QByteArray dumped(const std::optional<Json>& body)
 {
     return body ? QByteArray::fromStdString(body->dump()) : QByteArray("none");
+}
+
+// A JSON object whose text is exactly `size` bytes long.
+QByteArray jsonObjectOfSize(qint64 size)
+{
+    QByteArray text = R"({"padding":""})";
+    text.insert(text.size() - 2, QByteArray(size - text.size(), 'x'));
+    return text;
 }
 
 HttpFailure failureOf(const Outcome& outcome)
@@ -385,6 +395,8 @@ private slots:
             << "headers after empty POST" << HttpFailureKind::receiveTimeout << "The server took too long to answer.";
         QTest::newRow("in the middle of the body") << "body" << HttpFailureKind::receiveTimeout
                                                    << "The server took too long to answer.";
+        QTest::newRow("a body that trickles past the whole deadline")
+            << "trickle" << HttpFailureKind::receiveTimeout << "The server took too long to answer.";
     }
 
     // Each row shortens only the time-out of the phase that stalls, so another phase timing out
@@ -409,6 +421,10 @@ private slots:
         } else if (stalls.startsWith("headers")) {
             answer = stalled(answer);
             timeouts.receive = 10ms;
+        } else if (stalls == "trickle") {
+            // Every byte comes well within the gap allowed, none of them ever ends the body.
+            answer.stream = FakeResponse::Stream{" ", std::nullopt, 20ms};
+            timeouts.overall = 500ms;
         } else {
             // The first half of the body must come within the limit.
             answer.delayInBody = stall;
@@ -424,6 +440,65 @@ private slots:
         QCOMPARE(failure.kind(), kind);
         QCOMPARE(failure.message(), message.toStdString());
         QCOMPARE(failure.statusCode(), std::nullopt);
+    }
+
+    void bodyPastTheLimitIsNotRead_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<std::optional<qint64>>("bodyBytes"); // a JSON object this long, or endless
+        QTest::addColumn<std::optional<int>>("failureStatus");
+        const std::optional<qint64> endless;
+        QTest::newRow("endless answer") << 200 << endless << std::optional<int>();
+        QTest::newRow("one byte too many") << 200 << std::optional(ApiClient::maxBodyBytes + 1) << std::optional<int>();
+        // An error's body is given up too; its status still counts.
+        QTest::newRow("endless error") << 500 << endless << std::optional(500);
+        QTest::newRow("error one byte too long") << 500 << std::optional(ApiClient::maxBodyBytes + 1)
+                                                 << std::optional(500);
+    }
+
+    void bodyPastTheLimitIsNotRead()
+    {
+        QFETCH(int, status);
+        QFETCH(std::optional<qint64>, bodyBytes);
+        QFETCH(std::optional<int>, failureStatus);
+        FakeResponse answer = FakeResponse::json(status, bodyBytes ? jsonObjectOfSize(*bodyBytes) : QByteArray());
+        if (!bodyBytes)
+            answer.stream = FakeResponse::Stream{QByteArray(64 * 1024, ' '), std::nullopt};
+        server->enqueue(answer);
+        ApiClient client(baseUrl);
+
+        const HttpFailure failure = failureOf(waitForOutcome(client.get("dashboard/")));
+
+        QCOMPARE(failure.statusCode(), failureStatus);
+        QVERIFY(!failure.body());
+        if (!failureStatus) {
+            QCOMPARE(failure.kind(), HttpFailureKind::other);
+            QCOMPARE(failure.message(), "The server's answer is not a JSON object.");
+        }
+    }
+
+    // Qt keeps the body of a 401 to itself until it ends, so only the silence it leaves ends it.
+    void authenticationAnswerThatNeverEndsTimesOut()
+    {
+        FakeResponse answer = FakeResponse::json(401, {});
+        answer.stream = FakeResponse::Stream{QByteArray(64 * 1024, ' '), std::nullopt};
+        server->enqueue(answer);
+        ApiClient client(baseUrl, std::nullopt, ApiClientTimeouts{.receive = 300ms});
+
+        const HttpFailure failure = failureOf(waitForOutcome(client.get("dashboard/")));
+
+        QCOMPARE(failure.kind(), HttpFailureKind::receiveTimeout);
+    }
+
+    void bodyAtTheLimitIsRead()
+    {
+        server->enqueue(FakeResponse::json(200, jsonObjectOfSize(ApiClient::maxBodyBytes)));
+        ApiClient client(baseUrl);
+
+        const Outcome outcome = waitForOutcome(client.get("dashboard/"));
+
+        QVERIFY(outcome.value && *outcome.value);
+        QVERIFY((**outcome.value).contains("padding"));
     }
 
     void reportsCertificateFailures_data()

@@ -98,7 +98,8 @@ private slots:
         corvane::test::addTransportRows({.timedOut = "Company server connection timed out.",
                                          .unreachable = "Unable to connect to the company server.",
                                          .untrusted = "Unable to verify the company server.",
-                                         .closed = "Unable to verify the company server."});
+                                         .closed = "Unable to verify the company server.",
+                                         .unreadable = "Unable to verify the company server."});
     }
 
     void reportsEveryFailureInOneSentence()

@@ -59,7 +59,8 @@ private slots:
         corvane::test::addTransportRows({.timedOut = "The server took too long to respond.",
                                          .unreachable = "Unable to connect to the server.",
                                          .untrusted = unavailable,
-                                         .closed = unavailable});
+                                         .closed = unavailable,
+                                         .unreadable = unavailable});
     }
 
     void reportsEveryFailureInOneSentence()

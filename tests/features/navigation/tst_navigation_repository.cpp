@@ -60,7 +60,8 @@ private slots:
         corvane::test::addTransportRows({.timedOut = "The navigation service took too long to respond.",
                                          .unreachable = "Unable to connect to the navigation service.",
                                          .untrusted = unavailable,
-                                         .closed = unavailable});
+                                         .closed = unavailable,
+                                         .unreadable = unavailable});
     }
 
     void reportsEveryFailureInOneSentence()

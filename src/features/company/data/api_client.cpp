@@ -2,6 +2,7 @@
 
 #include "core/config/api_config.h"
 #include "core/format_exception.h"
+#include "core/network/capped_body.h"
 #include "core/network/http_transport.h"
 #include "core/network/reply_watch.h"
 #include "core/network/response_body.h"
@@ -67,26 +68,34 @@ bool confirmsCompany(const QNetworkReply& reply, const std::string& companyId)
     return values.size() == 1 && values.front() == QByteArray::fromStdString(companyId);
 }
 
-std::optional<nlohmann::json> readReply(QNetworkReply& reply, const ReplyWatch& watch,
+constexpr std::string_view notAnObjectMessage = "The server's answer is not a JSON object.";
+
+std::optional<nlohmann::json> readReply(QNetworkReply& reply, const ReplyWatch& watch, CappedBody& cappedBody,
                                         const std::optional<std::string>& companyId)
 {
-    HttpTransport::throwIfInterrupted(reply, watch);
+    cappedBody.readFrom(reply);
+    // Cutting the body off aborted the reply; that is no cancellation.
+    if (!cappedBody.tooLarge())
+        HttpTransport::throwIfInterrupted(reply, watch);
 
+    // A body past the limit is read no further and counts as one that is not JSON.
+    const std::optional<nlohmann::json> body =
+        cappedBody.tooLarge() ? std::nullopt : decodeResponseBody(reply.rawHeader("Content-Type"), cappedBody.bytes());
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
-        throw HttpTransport::badResponse(status.toInt(),
-                                         decodeResponseBody(reply.rawHeader("Content-Type"), reply.readAll()));
+        throw HttpTransport::badResponse(status.toInt(), body);
+    if (cappedBody.tooLarge())
+        fail(HttpFailureKind::other, notAnObjectMessage);
     if (reply.error() != QNetworkReply::NoError)
         HttpTransport::throwTransportFailure(reply, watch);
     if (companyId && !confirmsCompany(reply, *companyId))
         fail(HttpFailureKind::other, ApiClient::unconfirmedCompanyMessage);
 
-    auto body = decodeResponseBody(reply.rawHeader("Content-Type"), reply.readAll());
     // The JSON literal null carries no data, just as an empty body does.
     if (body && body->is_null())
         return std::nullopt;
     if (body && !body->is_object())
-        fail(HttpFailureKind::other, "The server's answer is not a JSON object.");
+        fail(HttpFailureKind::other, notAnObjectMessage);
     return body;
 }
 
@@ -170,15 +179,16 @@ QCoro::Task<std::optional<nlohmann::json>> ApiClient::send(QByteArray method, st
         reply = manager_->post(request, payload);
     }
     const HttpTransport::ReplyCleanup cleanup{reply};
-    const auto* watch =
-        new ReplyWatch(reply, payload.size(), PhaseTimeouts{timeouts_.connect, timeouts_.send, timeouts_.receive});
+    const auto* watch = new ReplyWatch(
+        reply, payload.size(), PhaseTimeouts{timeouts_.connect, timeouts_.send, timeouts_.receive, timeouts_.overall});
+    const auto answer = CappedBody::collect(*reply, maxBodyBytes);
     const std::optional<std::string> companyId = companyId_;
 
     // From here on only locals: the client may be closed or gone when the reply finishes.
     co_await reply;
     if (!cleanup.reply)
         fail(HttpFailureKind::cancellation, HttpTransport::cancelledMessage);
-    co_return readReply(*cleanup.reply, *watch, companyId);
+    co_return readReply(*cleanup.reply, *watch, *answer, companyId);
 }
 
 } // namespace corvane

@@ -22,6 +22,7 @@ struct ApiClientTimeouts {
     std::chrono::milliseconds connect{15'000};
     std::chrono::milliseconds send{20'000};
     std::chrono::milliseconds receive{20'000};
+    std::chrono::milliseconds overall{60'000};
 };
 
 // The HTTP client of one company's API. Every request is checked against the company's address
@@ -53,6 +54,8 @@ public:
     [[nodiscard]] QCoro::Task<std::optional<nlohmann::json>> post(std::string path,
                                                                 std::optional<nlohmann::json> body = std::nullopt);
 
+    // Far above any real answer; a longer body is not read on and fails as one that is not JSON.
+    static constexpr qint64 maxBodyBytes = 8 * 1024 * 1024;
     static constexpr std::string_view companyHeader = "X-K7-Company-ID";
     static constexpr std::string_view outsideServerMessage = "Request is outside the licensed company server.";
     static constexpr std::string_view unconfirmedCompanyMessage = "The server did not confirm the registered company.";
