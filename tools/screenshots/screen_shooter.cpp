@@ -11,6 +11,7 @@
 #include "features/auth/presentation/login_screen.h"
 #include "features/auth/presentation/login_state.h"
 #include "features/auth/presentation/luxury_login_card.h"
+#include "features/auth/presentation/luxury_text_field.h"
 #include "features/auth/presentation/official_logo.h"
 #include "features/auth/presentation/premium_sign_in_button.h"
 #include "features/company/data/api_client.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTest>
@@ -44,6 +46,8 @@ constexpr QSize desktopSize{1280, 800};
 // Narrower than the regular sign-in layout allows, wider than its mobile one.
 constexpr QSize compactSize{960, 680};
 constexpr QSize phoneSize{390, 844};
+// The smallest window the program allows.
+constexpr QSize smallestWindowSize{900, 650};
 // The dashboard's three layouts: the sidebar, the rail, and (narrower than any desktop window may
 // be, so the screen alone) the top bar with its drawer.
 constexpr QSize dashboardDesktopSize{1440, 900};
@@ -62,6 +66,7 @@ const CompanyConnection northwind{.apiBaseUrl = "https://erp.northwind.test/api/
                                   .companyName = "Northwind Logistics"};
 
 const QByteArray bootstrapPath = "/api/v1/company/bootstrap/";
+const QByteArray loginPath = "/api/v1/auth/login/";
 const QByteArray dashboardPath = "/api/v1/dashboard/";
 const QByteArray navigationPath = "/api/v1/navigation/";
 
@@ -201,11 +206,19 @@ void ScreenShooter::shootEveryScreen()
     save(root, QStringLiteral("login_verified"));
     settleLogin(root, *openLogin(root, CompanyCheck::failed));
     save(root, QStringLiteral("login_failed"));
+    LoginScreen* refused = openLogin(root, CompanyCheck::verified);
+    settleLogin(root, *refused);
+    failSignIn(root, *refused);
+    save(root, QStringLiteral("login_signin_failed"));
     shootLoginMotion(root);
 
     resizeRoot(root, compactSize);
     settleLogin(root, *openLogin(root, CompanyCheck::verified));
     save(root, QStringLiteral("login_compact"));
+
+    resizeRoot(root, smallestWindowSize);
+    settleLogin(root, *openLogin(root, CompanyCheck::failed));
+    save(root, QStringLiteral("login_failed_small"));
 
     // Smaller than any desktop window may be: the screen alone, as a phone shows it.
     resizeRoot(root, phoneSize);
@@ -234,6 +247,20 @@ LoginScreen* ScreenShooter::openLogin(CorvaneOneApp& root, CompanyCheck check)
     // The relayout for the new state is posted; a grab does not run it.
     QCoreApplication::processEvents();
     return screen;
+}
+
+void ScreenShooter::failSignIn(CorvaneOneApp& root, LoginScreen& screen)
+{
+    const QByteArray refusal = R"({"detail": "No active account found with the given credentials."})";
+    server_.route("POST", loginPath, test::FakeResponse::json(401, refusal));
+    LuxuryLoginCard& card = *screen.card();
+    QTest::keyClicks(card.usernameField()->edit(), QStringLiteral("amina.rahimi"));
+    QTest::keyClicks(card.passwordField()->edit(), QStringLiteral("not-her-password"));
+    QTest::mouseClick(card.signInButton(), Qt::LeftButton);
+    const LoginState& state = *screen.state();
+    waitFor("login: the refused sign-in", [&] { return state.signInError().has_value(); });
+    // The button's way back from its busy look.
+    advanceMotion(root, std::chrono::milliseconds(600));
 }
 
 void ScreenShooter::advanceMotion(CorvaneOneApp& root, std::chrono::milliseconds by)

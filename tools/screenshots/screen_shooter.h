@@ -42,6 +42,9 @@ private:
     void shootLoginMotion(CorvaneOneApp& root);
     // Moves the pictures' clock on, frame by frame, and lets the window paint the moment it reaches.
     void advanceMotion(CorvaneOneApp& root, std::chrono::milliseconds by);
+    // Signs in on a settled screen with a password the company's server refuses, until the
+    // refusal shows.
+    void failSignIn(CorvaneOneApp& root, LoginScreen& screen);
     // Brings a fresh sign-in screen to rest, its entrance over.
     void settleLogin(CorvaneOneApp& root, LoginScreen& screen);
     void shootWorkspace(CorvaneOneApp& root);

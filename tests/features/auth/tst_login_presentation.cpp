@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cmath>
@@ -114,6 +116,35 @@ struct ScreenHarness {
     Navigator navigator{routes};
     LoginScreen* screen = nullptr;
 };
+
+// The body of a window of the given size, below the company's title bar.
+QSize bodyOfWindow(QSize window)
+{
+    return {window.width(), window.height() - TitleBar::height};
+}
+
+// The scroll area the card stands in, on either layout.
+QScrollArea* scrollAreaAround(const QWidget* widget)
+{
+    for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up))
+            return area;
+    }
+    return nullptr;
+}
+
+// Where the card's frame (the card with the room its shadow takes) stands in the visible part of
+// the scroll area.
+QRect shownFrame(const QScrollArea* area, const LuxuryLoginCard* card)
+{
+    const QWidget* frame = card->parentWidget();
+    return {frame->mapTo(area->viewport(), QPoint(0, 0)), frame->size()};
+}
+
+QString describe(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
 
 int requestsTo(const test::FakeCompanyServer& server, const QByteArray& path)
 {
@@ -398,6 +429,72 @@ private slots:
             QCOMPARE(login.screen->findChild<QLabel*>(QStringLiteral("brandTagline"))->isVisibleTo(login.screen),
                      !compact);
         }
+    }
+
+    void anErrorStillFitsTheStartingWindow_data()
+    {
+        QTest::addColumn<Reached>("reached");
+        QTest::newRow("company check failed") << Reached::checkFailed;
+        QTest::newRow("sign-in failed") << Reached::signInFailed;
+    }
+
+    // At the window's starting size the card with its error panel is seen whole, shadow and all,
+    // without scrolling.
+    void anErrorStillFitsTheStartingWindow()
+    {
+        QFETCH(Reached, reached);
+        CompanyApiFixture api;
+        ScreenHarness login(acme, bodyOfWindow({1280, 800}));
+        reach(reached, api, login);
+        if (QTest::currentTestFailed())
+            return;
+        QCoreApplication::processEvents();
+
+        const QScrollArea* region = scrollAreaAround(login.card());
+        QVERIFY(region);
+        QCOMPARE(region->verticalScrollBar()->maximum(), 0);
+        QVERIFY(!region->verticalScrollBar()->isVisible());
+        const QRect frame = shownFrame(region, login.card());
+        QVERIFY2(region->viewport()->rect().contains(frame),
+                 qPrintable(describe(frame) + QStringLiteral(" outside ") + describe(region->viewport()->rect())));
+    }
+
+    void aCardTallerThanItsRoomScrollsOnASlimBar_data()
+    {
+        QTest::addColumn<Reached>("reached");
+        QTest::addColumn<QSize>("body");
+        QTest::newRow("smallest window, company check failed") << Reached::checkFailed << bodyOfWindow({900, 650});
+        QTest::newRow("smallest window, sign-in failed") << Reached::signInFailed << bodyOfWindow({900, 650});
+        QTest::newRow("phone, company check failed") << Reached::checkFailed << QSize(390, 700);
+    }
+
+    // Where the card does not fit, a slim bar scrolls it, and at the end of the bar the card's
+    // bottom edge and its shadow's room are in view.
+    void aCardTallerThanItsRoomScrollsOnASlimBar()
+    {
+        QFETCH(Reached, reached);
+        QFETCH(QSize, body);
+        CompanyApiFixture api;
+        ScreenHarness login(acme, body);
+        reach(reached, api, login);
+        if (QTest::currentTestFailed())
+            return;
+        QCoreApplication::processEvents();
+
+        QScrollArea* region = scrollAreaAround(login.card());
+        QVERIFY(region);
+        QScrollBar* bar = region->verticalScrollBar();
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->maximum() > 0);
+        QVERIFY2(bar->width() <= 8, qPrintable(QString::number(bar->width())));
+        const QRect viewport = region->viewport()->rect();
+        QVERIFY(shownFrame(region, login.card()).bottom() > viewport.bottom());
+
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        const QRect frame = shownFrame(region, login.card());
+        QVERIFY2(frame.bottom() <= viewport.bottom(),
+                 qPrintable(describe(frame) + QStringLiteral(" below ") + describe(viewport)));
     }
 
     void typedTextAndFocusSurviveAChangeOfLayout()

@@ -13,6 +13,7 @@ constexpr LoginSizes regular{
     .cardPaddingHorizontal = 38,
     .cardPaddingVertical = 30,
     .cardSpacing = 14,
+    .cardSpacingBesideError = 10,
     .fieldHeight = 56,
     .brandLogoEdge = 82,
     .brandTagline = true,
@@ -36,6 +37,8 @@ constexpr LoginSizes compact{
     .cardPaddingHorizontal = 28,
     .cardPaddingVertical = 22,
     .cardSpacing = 9,
+    // Already tight; a window this small scrolls the card instead.
+    .cardSpacingBesideError = 9,
     .fieldHeight = 48,
     .brandLogoEdge = 70,
     .brandTagline = false,

@@ -25,6 +25,9 @@ struct LoginSizes {
     int cardPaddingHorizontal;
     int cardPaddingVertical;
     int cardSpacing;
+    // Between the card's items while an error panel shows: the panel's height comes out of the
+    // gaps, so that the card still fits the window's starting size without scrolling.
+    int cardSpacingBesideError;
     int fieldHeight;
     int brandLogoEdge;
     bool brandTagline;

@@ -148,7 +148,7 @@ void LuxuryLoginCard::setSizes(const LoginSizes& sizes)
     sizes_ = &sizes;
     column_->setContentsMargins(sizes.cardPaddingHorizontal, sizes.cardPaddingVertical, sizes.cardPaddingHorizontal,
                                 sizes.cardPaddingVertical);
-    column_->setSpacing(sizes.cardSpacing);
+    updateSpacing();
     title_->setFont(sizes.cardTitle.font());
     subtitle_->setFont(sizes.cardSubtitle.font());
     username_->setFieldHeight(sizes.fieldHeight);
@@ -182,9 +182,16 @@ void LuxuryLoginCard::refresh()
 
     signInError_->setVisible(state_->signInError().has_value());
     signInError_->setMessage(state_->signInError().value_or(QString()));
+    updateSpacing();
 
     signIn_->setStatus(enabled, state_->isSigningIn(), state_->isVerifyingCompany());
     update();
+}
+
+void LuxuryLoginCard::updateSpacing()
+{
+    const bool errorShown = state_->companyError().has_value() || state_->signInError().has_value();
+    column_->setSpacing(errorShown ? sizes_->cardSpacingBesideError : sizes_->cardSpacing);
 }
 
 void LuxuryLoginCard::submitPassword()

@@ -44,6 +44,8 @@ protected:
 
 private:
     void submitPassword();
+    // Tighter while an error panel shows, as the sizes ask.
+    void updateSpacing();
     // The glass: the blurred scene behind the card under its tint, sheen and border, painted once
     // for its size and place and then drawn as it is.
     [[nodiscard]] const QPixmap& glass();
