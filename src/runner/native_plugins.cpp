@@ -62,6 +62,9 @@ QByteArray withoutDebuggingSwitches(QByteArrayView chromiumFlags)
 
 void prepareWebViewBeforeStartUp()
 {
+    // Qt would keep the compiled shaders of the engine's drawing under the user's cache folder;
+    // the program keeps nothing of a session on disk.
+    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     qunsetenv("QTWEBENGINE_REMOTE_DEBUGGING");
     // Set even when empty: the engine then takes its switches from this variable alone and ignores
     // the program's own arguments, where "--webEngineArgs --remote-debugging-port=..." could hide.

@@ -9,7 +9,7 @@ class ViewController;
 
 // What the web view's native half needs before the application object exists. Whatever the
 // environment or the command line say, the engine starts without remote debugging, without a
-// web inspector and without its own verbose logging.
+// web inspector and without its own verbose logging, and no shader it compiles is kept on disk.
 void prepareWebViewBeforeStartUp();
 
 // The engine's switches as QTWEBENGINE_CHROMIUM_FLAGS gives them, without those that open it to a

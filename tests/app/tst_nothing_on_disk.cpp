@@ -1,0 +1,274 @@
+// A whole session of the program, started as the program starts (runner window, App library loaded
+// from beside it, workspace library on first use) in a real window, against the fake company
+// server: choose a company, sign in, let the workspace load a page, sign out. Afterwards the home
+// holds the remembered companies and nothing else.
+#include "features/start/data/remembered_companies.h"
+#include "runner/app_library.h"
+#include "runner/native_plugins.h"
+#include "runner/runner_window.h"
+#include "support/company_api_fixture.h"
+#include "support/fake_company_server.h"
+#include "support/proxy_environment.h"
+#include "support/test_certificate_authority.h"
+#include "support/throwaway_home.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+using namespace corvane;
+using corvane::test::CompanyApiFixture;
+using corvane::test::confirmedJson;
+using corvane::test::FakeCompanyServer;
+using corvane::test::FakeResponse;
+
+namespace {
+
+constexpr auto username = "amina";
+constexpr auto password = "correct horse";
+constexpr auto accessToken = "token-5f3a9c";
+
+const QByteArray handoffUrl = "https://erp.acme.test/corvane-one/sso/#ticket=" + QByteArray(43, 'T');
+
+// The page draws with WebGL, so that the engine compiles shaders of its own as well, then reports
+// how that went.
+const QByteArray workspacePage = R"(<!doctype html><html><head><meta charset=utf-8></head><body>
+<h1>Acme ERP</h1><canvas id=chart width=64 height=64></canvas>
+<script>
+addEventListener('load', () => {
+  let result = 'no-webgl';
+  const gl = document.getElementById('chart').getContext('webgl');
+  if (gl) {
+    const program = gl.createProgram();
+    const vertex = 'attribute vec2 p; void main() { gl_Position = vec4(p, 0.0, 1.0); }';
+    const fragment = 'precision mediump float; void main() { gl_FragColor = vec4(0.8, 0.6, 0.2, 1.0); }';
+    for (const [type, text] of [[gl.VERTEX_SHADER, vertex], [gl.FRAGMENT_SHADER, fragment]]) {
+      const shader = gl.createShader(type);
+      gl.shaderSource(shader, text);
+      gl.compileShader(shader);
+      gl.attachShader(program, shader);
+    }
+    gl.bindAttribLocation(program, 0, 'p');
+    gl.linkProgram(program);
+    gl.useProgram(program);
+    gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
+    gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([-1, -1, 1, -1, 0, 1]), gl.STATIC_DRAW);
+    gl.enableVertexAttribArray(0);
+    gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
+    gl.drawArrays(gl.TRIANGLES, 0, 3);
+    result = gl.getProgramParameter(program, gl.LINK_STATUS) ? 'drawn' : 'not-linked';
+  }
+  fetch('/app/shown?webgl=' + result);
+});
+</script></body></html>)";
+
+struct Session {
+    corvane::test::ThrowawayHome home;
+    std::unique_ptr<FakeCompanyServer> server;
+    std::unique_ptr<corvane::test::ProxyEnvironment> proxy;
+};
+
+Session* session = nullptr;
+
+// The company's server: its check, a sign-in for the user, the hand-off and the page behind it.
+void routeCompany(FakeCompanyServer& server)
+{
+    server.serveHost(QStringLiteral("erp.acme.test"));
+    server.route("GET", "/api/v1/company/bootstrap/",
+                 confirmedJson(R"({"api_version": "1", "configured": true,
+                                   "company": {"id": 3, "name": "Acme Trading", "currency": "AFN"}})"));
+    server.route("POST", "/api/v1/auth/login/",
+                 confirmedJson(QByteArray(R"({"access": ")") + accessToken
+                               + R"(", "refresh": "r", "user": {"id": 7, "username": "amina", "is_active": true}})"));
+    server.route("POST", "/api/v1/auth/sso-ticket/", confirmedJson(R"({"launch_url": ")" + handoffUrl + R"("})"));
+    server.route("GET", "/corvane-one/sso/", FakeResponse::html(200, workspacePage));
+    server.route("GET", "/app/shown", FakeResponse::json(200, "{}"));
+}
+
+// The NSS database the test made and the runtime folder, which stands in for the session's tmpfs
+// outside the home, with the folders that hold them.
+bool isTestsOwn(const QString& path)
+{
+    for (const QString& own : {QStringLiteral(".pki/nssdb"), QStringLiteral("runtime")}) {
+        if (path == own || own.startsWith(path + QLatin1Char('/')) || path.startsWith(own + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
+// Every file and folder under the home, relative to it, but the test's own.
+QStringList entriesUnderHome()
+{
+    const QDir home(session->home.path());
+    QStringList entries;
+    QDirIterator it(home.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = home.relativeFilePath(it.next());
+        if (!isTestsOwn(path))
+            entries << path;
+    }
+    entries.sort();
+    return entries;
+}
+
+// A relative path with each folder on the way to it.
+QStringList withFolders(const QString& path)
+{
+    QStringList paths;
+    for (qsizetype slash = 0; (slash = path.indexOf(QLatin1Char('/'), slash)) != -1; ++slash)
+        paths << path.left(slash);
+    return paths << path;
+}
+
+// The query of the page's report, once it has arrived.
+std::optional<QByteArray> pageReport()
+{
+    for (const auto& request : session->server->requests()) {
+        if (request.path() == "/app/shown")
+            return request.target.mid(request.target.indexOf('?') + 1);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+class TestNothingOnDisk : public QObject {
+    Q_OBJECT
+
+private:
+    RunnerWindow* window_ = nullptr;
+
+    // A widget of the current screen by its object name, shown to the user.
+    template <typename Widget = QWidget>
+    [[nodiscard]] Widget* shown(const char* name) const
+    {
+        for (Widget* widget : window_->findChildren<Widget*>(QLatin1String(name))) {
+            if (widget->isVisible())
+                return widget;
+        }
+        return nullptr;
+    }
+
+    // Types into a field of the current screen as a user would; false when the screen has no such field.
+    [[nodiscard]] bool type(const char* field, const QString& text) const
+    {
+        QWidget* shownField = shown(field);
+        auto* edit = shownField ? shownField->findChild<QLineEdit*>() : nullptr;
+        if (!edit)
+            return false;
+        edit->setFocus();
+        QTest::keyClicks(edit, text);
+        return true;
+    }
+
+    [[nodiscard]] static bool click(QAbstractButton* button)
+    {
+        if (!button)
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        return true;
+    }
+
+    [[nodiscard]] QAbstractButton* signOutButton() const
+    {
+        for (auto* button : window_->findChildren<QAbstractButton*>()) {
+            if (button->isVisible() && button->toolTip() == QLatin1String("Sign out and change company"))
+                return button;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        window_ = new RunnerWindow;
+        const QString error = startAppLibrary(QCoreApplication::applicationDirPath());
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+    }
+
+    void aWholeSessionLeavesOnlyTheRememberedCompanies()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(shown("companyAddressField"), 10000);
+        QVERIFY(type("companyAddressField", QString::fromStdString(CompanyApiFixture::baseUrl)));
+        QVERIFY(type("companyIdField", QString::fromLatin1(CompanyApiFixture::companyId)));
+        QVERIFY(type("companyNameField", QStringLiteral("Acme")));
+        QVERIFY(click(shown<QAbstractButton>("continueButton")));
+
+        // The sign-in form opens once the company's server has answered its check.
+        QTRY_VERIFY_WITH_TIMEOUT(shown("signInButton") && shown("signInButton")->isEnabled(), 20000);
+        QVERIFY(type("usernameField", QString::fromLatin1(username)));
+        QVERIFY(type("passwordField", QString::fromLatin1(password)));
+        QVERIFY(click(shown<QAbstractButton>("signInButton")));
+
+        QTRY_VERIFY_WITH_TIMEOUT(pageReport(), 60000);
+        QCOMPARE(*pageReport(), QByteArray("webgl=drawn"));
+        QTRY_VERIFY_WITH_TIMEOUT(signOutButton() && signOutButton()->isEnabled(), 10000);
+        QVERIFY(click(signOutButton()));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("companyAddressField"), 20000);
+
+        // The user quits: whatever is saved when a window goes has been saved.
+        window_->close();
+        delete window_;
+        window_ = nullptr;
+
+        const QString remembered = QDir(session->home.path()).relativeFilePath(RememberedCompanies::defaultFilePath());
+        const QStringList allowed = withFolders(remembered);
+        QStringList unexpected = entriesUnderHome();
+        unexpected.removeIf([&](const QString& entry) { return allowed.contains(entry); });
+        QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("written under the home besides %1:\n%2")
+                                                      .arg(remembered, unexpected.join(QLatin1Char('\n')))));
+
+        QFile list(RememberedCompanies::defaultFilePath());
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        const QByteArray content = list.readAll();
+        QVERIFY(content.contains("erp.acme.test"));
+        for (const QByteArray secret : {QByteArray(username), QByteArray(password), QByteArray(accessToken)})
+            QVERIFY2(!content.contains(secret), secret.constData());
+    }
+
+    void cleanupTestCase() { delete window_; }
+};
+
+int main(int argc, char* argv[])
+{
+    // The engine and QStandardPaths read the home once; every XDG folder falls back into it.
+    Session run;
+    session = &run;
+    // A real window on the X display that xvfb-run provides, as on a desktop.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    // Test only: the engine draws as on a desktop with a graphics card (compositing, rasterisation and
+    // WebGL on the GPU); it keeps the software driver of this machine on its block list otherwise.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--ignore-gpu-blocklist --enable-gpu-rasterization");
+    prepareWebViewBeforeStartUp();
+    QApplication application(argc, argv);
+
+    try {
+        run.home.trustInWebEngine(corvane::test::testCertificateAuthority().pemPath());
+    } catch (const std::runtime_error& failure) {
+        qCritical("%s", failure.what());
+        return 1;
+    }
+    corvane::test::trustTestCertificateAuthority();
+    run.server = std::make_unique<FakeCompanyServer>();
+    routeCompany(*run.server);
+    run.proxy = std::make_unique<corvane::test::ProxyEnvironment>(run.server->proxyUrl());
+
+    TestNothingOnDisk test;
+    const int result = QTest::qExec(&test, argc, argv);
+    run.proxy.reset();
+    run.server.reset();
+    return result;
+}
+
+#include "tst_nothing_on_disk.moc"
