@@ -1,6 +1,7 @@
 #include "core/ui/title_bar.h"
 
 #include "core/theme/corvane_theme.h"
+#include "core/ui/elided_label.h"
 #include "core/ui/labels.h"
 
 #include <QHBoxLayout>
@@ -10,7 +11,7 @@
 namespace corvane {
 
 TitleBar::TitleBar(const QString& title, QWidget* parent)
-    : QWidget(parent), leading_(new QHBoxLayout), trailing_(new QHBoxLayout), title_(new QLabel(title, this))
+    : QWidget(parent), leading_(new QHBoxLayout), trailing_(new QHBoxLayout), title_(new ElidedLabel(title, this))
 {
     setFixedHeight(height);
     setAccessibleName(title);

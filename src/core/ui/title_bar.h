@@ -3,11 +3,13 @@
 #include <QWidget>
 
 class QHBoxLayout;
-class QLabel;
 
 namespace corvane {
 
-// The bar across the top of a screen: leading controls, the title, trailing controls.
+class ElidedLabel;
+
+// The bar across the top of a screen: leading controls, the title, trailing controls. A title
+// longer than its room is cut with an ellipsis; it never widens the window.
 class TitleBar : public QWidget {
     Q_OBJECT
 public:
@@ -25,7 +27,7 @@ protected:
 private:
     QHBoxLayout* leading_;
     QHBoxLayout* trailing_;
-    QLabel* title_;
+    ElidedLabel* title_;
 };
 
 } // namespace corvane

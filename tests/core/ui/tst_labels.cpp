@@ -103,6 +103,26 @@ private slots:
         QCOMPARE((*shown)->textFormat(), Qt::PlainText);
     }
 
+    // A company names itself; a name of any length leaves the window its size.
+    void titleBarCutsALongTitle()
+    {
+        const QString title = QStringLiteral("<img src=file:///etc/hostname> Acme ") + QString(200, QLatin1Char('M'));
+        QWidget window;
+        auto* bar = new TitleBar(title, &window);
+        bar->resize(600, TitleBar::height);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QVERIFY(bar->minimumSizeHint().width() < 200);
+        auto* label = bar->findChild<ElidedLabel*>();
+        QVERIFY(label);
+        QCOMPARE(label->text(), title);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(label->geometry().right() < bar->width());
+        QVERIFY(label->shownText().startsWith(QStringLiteral("<img src=file:///etc/hostname> Acme")));
+        QVERIFY(label->shownText().endsWith(QChar(0x2026)));
+    }
+
     void keepsItsColourWhenDisabled_data()
     {
         QTest::addColumn<bool>("enabled");
