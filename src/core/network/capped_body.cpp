@@ -2,6 +2,8 @@
 
 #include <QNetworkReply>
 
+#include <algorithm>
+
 namespace corvane {
 namespace {
 
@@ -22,7 +24,8 @@ void CappedBody::readFrom(QNetworkReply& reply)
 {
     if (tooLarge_ || !reply.isOpen()) // an aborted reply is closed
         return;
-    bytes_ += reply.read(limit_ + 1 - bytes_.size());
+    // Never asks for more than is there: a read allocates all it asks for.
+    bytes_ += reply.read(std::min(reply.bytesAvailable(), limit_ + 1 - bytes_.size()));
     if (bytes_.size() <= limit_)
         return;
     tooLarge_ = true;

@@ -36,6 +36,7 @@ using corvane::test::confirmedJson;
 using corvane::test::FakeResponse;
 using corvane::test::stalled;
 using corvane::test::waitUntil;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -56,9 +57,9 @@ FakeResponse acmeBootstrap(const QByteArray& logo = {})
                              "company": {"id": 3, "name": "Acme Trading", "currency": "AFN")" + logoField + "}}");
 }
 
-QByteArray pngBytes()
+QByteArray pngBytes(QSize size = {64, 32})
 {
-    QImage image(64, 32, QImage::Format_ARGB32);
+    QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::darkCyan);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -543,6 +544,18 @@ private slots:
                                       << CompanyLogo::Look::fallback;
         QTest::newRow("server hangs up") << address << std::optional(FakeResponse{.closeWithoutAnswer = true})
                                          << CompanyLogo::Look::fallback;
+        FakeResponse endless = png;
+        endless.stream = FakeResponse::Stream{QByteArray(64 * 1024, 'x'), std::nullopt};
+        QTest::newRow("endless answer") << address << std::optional(endless) << CompanyLogo::Look::fallback;
+        FakeResponse trickle = png;
+        trickle.stream = FakeResponse::Stream{"x", std::nullopt, std::chrono::milliseconds(50)};
+        QTest::newRow("trickling answer") << address << std::optional(trickle) << CompanyLogo::Look::fallback;
+        QTest::newRow("picture larger than any logo")
+            << address << std::optional(FakeResponse::html(200, pngBytes({2048, 16})).header("Content-Type", "image/png"))
+            << CompanyLogo::Look::fallback;
+        // A verified badge shows nothing that came over plain http.
+        QTest::newRow("plain http") << QByteArray("http://erp.acme.test/media/acme.png") << std::optional<FakeResponse>()
+                                    << CompanyLogo::Look::fallback;
         // An address that is not on the web is never read.
         QTest::newRow("local file") << QByteArray("file:///etc/hostname") << std::optional<FakeResponse>()
                                     << CompanyLogo::Look::fallback;
@@ -558,7 +571,10 @@ private slots:
             api.server.route("GET", "/media/acme.png", *answer);
         const std::optional<std::string> address =
             logo.isEmpty() ? std::nullopt : std::optional(logo.toStdString());
-        CompanyLogo companyLogo(address);
+        CompanyLogo companyLogo(address, nullptr,
+                                {.timeouts = {.connect = 10s, .send = 10s, .receive = 10s, .overall = 1s},
+                                 .maxBytes = 256 * 1024,
+                                 .maxEdge = 1024});
         if (!answer)
             QCOMPARE(companyLogo.look(), look);
         QVERIFY(waitUntil([&] { return companyLogo.look() != CompanyLogo::Look::waiting; }));

@@ -1,9 +1,12 @@
 #include "features/auth/presentation/company_logo.h"
 
+#include "core/network/capped_body.h"
 #include "core/network/http_transport.h"
 #include "core/theme/theme_palette.h"
 #include "core/ui/icons.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
@@ -15,28 +18,26 @@ namespace {
 constexpr qreal cornerRadius = 11;
 constexpr int buildingGlyphSize = 22;
 
-// Only web addresses: an address the server names must not make the client read local files or
-// resources.
-std::optional<QUrl> webAddress(const std::optional<std::string>& text)
+// Only secure web addresses: an address the server names must not make the client read local
+// files or resources, and what a verified badge shows must not come over plain http.
+std::optional<QUrl> secureWebAddress(const std::optional<std::string>& text)
 {
     if (!text)
         return std::nullopt;
     const QUrl url(QString::fromStdString(*text), QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty())
-        return std::nullopt;
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("https") && scheme != QLatin1String("http"))
+    if (!url.isValid() || url.host().isEmpty() || url.scheme().toLower() != QLatin1String("https"))
         return std::nullopt;
     return url;
 }
 
 } // namespace
 
-CompanyLogo::CompanyLogo(const std::optional<std::string>& logoUrl, QWidget* parent) : QWidget(parent)
+CompanyLogo::CompanyLogo(const std::optional<std::string>& logoUrl, QWidget* parent, LogoFetchLimits limits)
+    : QWidget(parent), limits_(limits)
 {
     setFixedSize(edge, edge);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (const auto url = webAddress(logoUrl))
+    if (const auto url = secureWebAddress(logoUrl))
         fetch(*url);
     else
         look_ = Look::fallback;
@@ -54,26 +55,44 @@ void CompanyLogo::fetch(const QUrl& url)
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    // Redirects may move the logo, never onto plain http.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = network_->get(request);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { received(reply); });
+    const auto* watch = new ReplyWatch(reply, 0, limits_.timeouts);
+    const auto body = CappedBody::collect(*reply, limits_.maxBytes);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, watch, body] { received(reply, *watch, *body); });
 }
 
-void CompanyLogo::received(QNetworkReply* reply)
+void CompanyLogo::received(QNetworkReply* reply, const ReplyWatch& watch, CappedBody& body)
 {
     reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
-        settle(Look::fallback);
-        return;
-    }
-    QImage image;
-    if (!image.loadFromData(reply->readAll()) || image.isNull()) {
+    body.readFrom(*reply);
+    const bool complete = reply->error() == QNetworkReply::NoError && !watch.expired() && !body.tooLarge();
+    const std::optional<QImage> image = complete ? decode(body.bytes()) : std::nullopt;
+    if (!image) {
         settle(Look::fallback);
         return;
     }
     const qreal dpr = devicePixelRatioF();
-    image_ = image.scaled((QSizeF(edge, edge) * dpr).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    image_ = image->scaled((QSizeF(edge, edge) * dpr).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     image_.setDevicePixelRatio(dpr);
     settle(Look::image);
+}
+
+std::optional<QImage> CompanyLogo::decode(const QByteArray& bytes) const
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // An image is sized by its header; a huge one is refused before anything is allocated for it.
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > limits_.maxEdge || size.height() > limits_.maxEdge)
+        return std::nullopt;
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return image;
 }
 
 void CompanyLogo::settle(Look look)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/network/reply_watch.h"
+
 #include <QImage>
 #include <QUrl>
 #include <QWidget>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -12,15 +15,29 @@ class QNetworkReply;
 
 namespace corvane {
 
+class CappedBody;
+
+// How far a logo fetch may go before the tile takes the logo's place.
+struct LogoFetchLimits {
+    PhaseTimeouts timeouts{.connect = std::chrono::seconds(10),
+                           .send = std::chrono::seconds(10),
+                           .receive = std::chrono::seconds(10),
+                           .overall = std::chrono::seconds(20)};
+    qint64 maxBytes = 1024 * 1024;
+    int maxEdge = 1024; // pixels on either side, as the image declares them before it is decoded
+};
+
 // The company's own logo, 40 × 40: fetched by a plain image request (no company header, no
-// token) from the address the company server names. Without an address, or when loading or
-// decoding fails, a gold-bordered tile with a building stands in its place.
+// token) from the https address the company server names, within the limits. Without such an
+// address (an http logo counts as none: it sits in a badge that says "Verified company"), or
+// when loading or decoding fails, a gold-bordered tile with a building stands in its place.
 class CompanyLogo : public QWidget {
     Q_OBJECT
 public:
     enum class Look { waiting, image, fallback };
 
-    explicit CompanyLogo(const std::optional<std::string>& logoUrl, QWidget* parent = nullptr);
+    explicit CompanyLogo(const std::optional<std::string>& logoUrl, QWidget* parent = nullptr,
+                         LogoFetchLimits limits = {});
 
     [[nodiscard]] Look look() const { return look_; }
     [[nodiscard]] QSize sizeHint() const override;
@@ -32,9 +49,11 @@ protected:
 
 private:
     void fetch(const QUrl& url);
-    void received(QNetworkReply* reply);
+    void received(QNetworkReply* reply, const ReplyWatch& watch, CappedBody& body);
+    [[nodiscard]] std::optional<QImage> decode(const QByteArray& bytes) const;
     void settle(Look look);
 
+    LogoFetchLimits limits_;
     Look look_ = Look::waiting;
     QImage image_;
     QNetworkAccessManager* network_ = nullptr;
