@@ -5,10 +5,12 @@
 #include "core/ui/icon_button.h"
 #include "core/ui/navigator.h"
 #include "core/ui/notice_overlay.h"
+#include "core/ui/text_field.h"
 #include "features/erp/presentation/embedded_erp_screen.h"
 #include "features/erp/presentation/erp_cover.h"
 #include "features/erp/presentation/erp_workspace_state.h"
 #include "features/erp/presentation/macos_erp_screen.h"
+#include "features/erp/presentation/page_dialog.h"
 #include "features/erp/presentation/private_web_view.h"
 #include "features/start/presentation/start_screen.h"
 #include "support/fake_company_server.h"
@@ -20,19 +22,29 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
+#include <QDropEvent>
 #include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLoggingCategory>
+#include <QMimeData>
 #include <QProgressBar>
+#include <QUrlQuery>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWebEngineFileSystemAccessRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+
+#include <signal.h>
 
 using namespace corvane;
 using corvane::test::FakeCompanyServer;
@@ -85,6 +97,61 @@ QByteArray buttonRunning(const QByteArray& script)
 // company host for /app/clicked. That request is the barrier a test waits for when it proves that
 // a click led nowhere.
 const QByteArray reportsClick = "onclick=\"setTimeout(() => fetch('/app/clicked'))\"";
+
+// Sends what `script` (an expression, a promise or not) comes to to /app/report as its outcome.
+QByteArray reportingOutcomeOf(const QByteArray& script)
+{
+    return "Promise.resolve(" + script + ").then(r => fetch('/app/report?outcome=' + encodeURIComponent(r)))";
+}
+
+// Answers the next dialog a page opens. The page waits for the answer inside the dialog's own event
+// loop, where the test's code does not run: a poll on that loop notes what the dialog shows, types
+// into a prompt and presses OK or Cancel.
+class PageDialogAnswerer : public QObject {
+public:
+    struct Seen {
+        QString title;
+        QString message;
+        Qt::TextFormat messageFormat;
+        Qt::WindowModality modality;
+        QWidget* parent;
+        std::optional<QString> defaultAnswer;
+    };
+
+    PageDialogAnswerer(bool accept, QString typed) : accept_(accept), typed_(std::move(typed))
+    {
+        connect(&poll_, &QTimer::timeout, this, &PageDialogAnswerer::answerIfOpen);
+        poll_.start(10);
+    }
+
+    std::optional<Seen> seen;
+
+private:
+    void answerIfOpen()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        poll_.stop();
+        auto* dialog = qobject_cast<PageDialog*>(modal);
+        if (!dialog) {
+            // Any other dialog is not what the page should get: closed unseen, so the test goes on.
+            modal->close();
+            return;
+        }
+        TextField* field = dialog->answerField();
+        seen = Seen{dialog->titleLabel()->text(), dialog->messageLabel()->text(), dialog->messageLabel()->textFormat(),
+                    dialog->windowModality(), dialog->parentWidget(),
+                    field ? std::optional(field->text()) : std::nullopt};
+        if (field)
+            QTest::keyClicks(field->edit(), typed_); // the default answer is selected: typing replaces it
+        QTest::mouseClick(accept_ ? dialog->okButton() : dialog->cancelButton(), Qt::LeftButton);
+    }
+
+    bool accept_;
+    QString typed_;
+    QTimer poll_;
+};
 
 // Records each time `widget` is shown or hidden, so that one shown only for a moment is still seen.
 class VisibilityLog : public QObject {
@@ -169,6 +236,17 @@ private:
 
     [[nodiscard]] bool received(const QByteArray& path) const { return receivedCount(path) > 0; }
 
+    // What the page sent to /app/report, decoded.
+    [[nodiscard]] QString reportedOutcome() const
+    {
+        for (const ReceivedRequest& request : requestsSinceStart()) {
+            if (request.path() == "/app/report")
+                return QUrlQuery(QUrl(QString::fromLatin1(request.target))).queryItemValue(
+                    QStringLiteral("outcome"), QUrl::FullyDecoded);
+        }
+        return {};
+    }
+
     // Whether the engine opened a tunnel to `host` during this test: any request to it at all.
     [[nodiscard]] bool reached(const QByteArray& host) const
     {
@@ -230,6 +308,20 @@ private slots:
         QVERIFY(screen->signOutButton()->isEnabled());
         // The refusal shown above is decided before any web view could exist, so nothing is left
         // that could still send a request.
+        QVERIFY(requestsSinceStart().isEmpty());
+    }
+
+    // Sign-out may be handled before the workspace's start has run: the ticket is then left unspent.
+    void signingOutBeforeTheStartSpendsNoTicket()
+    {
+        MacOSErpScreen* screen = open(handoffFor());
+        QVERIFY(!screen->webView());
+        screen->signOutButton()->click();
+        QVERIFY(screen->state()->isLeaving());
+        QSignalSpy viewsCreated(screen->state(), &ErpWorkspaceState::changed);
+
+        QTRY_VERIFY(qobject_cast<StartScreen*>(navigator_->currentScreen()));
+        QCOMPARE(viewsCreated.size(), 0); // a leaving workspace changes no more, unless a view arrives
         QVERIFY(requestsSinceStart().isEmpty());
     }
 
@@ -445,6 +537,167 @@ private slots:
         QCOMPARE(asked.first().at(1).value<QWebEnginePage::Feature>(), QWebEnginePage::Feature(feature));
     }
 
+    void filesReachThePageOnlyForUpload_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QList<int>>("modesAsked");
+        QTest::addColumn<int>("accessRequests");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("file input") << QByteArray("new Promise(chosen => { const input = document.createElement('input');"
+                                                  " input.type = 'file'; input.onchange = () => chosen(input.files[0].name);"
+                                                  " input.click(); })")
+                                    << QList<int>{QWebEnginePage::FileSelectOpen} << 0 << QStringLiteral("upload.txt");
+        QTest::newRow("save picker") << QByteArray("showSaveFilePicker().then(() => 'granted', e => e.name)")
+                                     << QList<int>{} << 0 << QStringLiteral("AbortError");
+        QTest::newRow("writing to an opened file")
+            << QByteArray("showOpenFilePicker().then(([file]) => file.createWritable())"
+                          ".then(() => 'granted', e => e.name)")
+            << QList<int>{QWebEnginePage::FileSelectOpen} << 1 << QStringLiteral("NotAllowedError");
+    }
+
+    void filesReachThePageOnlyForUpload()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QList<int>, modesAsked);
+        QFETCH(int, accessRequests);
+        QFETCH(QString, outcome);
+        QTemporaryDir folder;
+        const QString upload = folder.filePath(QStringLiteral("upload.txt"));
+        QFile file(upload);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("a,b\n") == 4);
+        file.close();
+        server().route("GET", "/app/report", FakeResponse::json(200, "{}"));
+        MacOSErpScreen* screen = openOn(buttonRunning(reportingOutcomeOf(script)));
+        QList<int> asked;
+        screen->webView()->setFileChooser([&](QWebEnginePage::FileSelectionMode mode, const QStringList&,
+                                              const QStringList&) {
+            asked << mode;
+            return QStringList{upload};
+        });
+        QSignalSpy accessRequested(screen->webView()->view()->page(), &QWebEnginePage::fileSystemAccessRequested);
+
+        clickPage(screen);
+        QTRY_VERIFY_WITH_TIMEOUT(received("/app/report"), 10000);
+        QCOMPARE(reportedOutcome(), outcome);
+        QCOMPARE(asked, modesAsked);
+        QCOMPARE(accessRequested.size(), accessRequests);
+        QFile written(upload);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("a,b\n"));
+    }
+
+    void droppedFilesReachOnlyThePage_data()
+    {
+        QTest::addColumn<QByteArray>("onDrop");
+        QTest::newRow("page takes the drop") << QByteArray("e.preventDefault();");
+        QTest::newRow("page leaves the drop alone") << QByteArray();
+    }
+
+    // A file dropped onto the view goes to the page's script, never to a navigation.
+    void droppedFilesReachOnlyThePage()
+    {
+        QFETCH(QByteArray, onDrop);
+        QTemporaryDir folder;
+        const QString dropped = folder.filePath(QStringLiteral("dropped.txt"));
+        QFile file(dropped);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        server().route("GET", "/app/report", FakeResponse::json(200, "{}"));
+        // The page accepts the drag everywhere; it reports once it has seen the drop.
+        MacOSErpScreen* screen = openOn(page(
+            "<div style='position:fixed;inset:0'>drop here</div><script>"
+            "addEventListener('dragover', e => e.preventDefault());"
+            "addEventListener('drop', e => { " + onDrop + " const name = e.dataTransfer.files[0].name;"
+            " setTimeout(() => fetch('/app/report?outcome=' + encodeURIComponent(name))); });</script>"));
+
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(dropped)});
+        QWidget* surface = screen->webView()->view()->focusProxy();
+        const QPoint centre = surface->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(surface, &enter);
+        QDragMoveEvent move(centre, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(surface, &move);
+        QDropEvent drop(centre, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(surface, &drop);
+
+        QTRY_VERIFY_WITH_TIMEOUT(received("/app/report"), 10000);
+        QCOMPARE(reportedOutcome(), QStringLiteral("dropped.txt"));
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->state()->isLoading(), 10000);
+        QCOMPARE(coverMessage(screen), QString());
+        QCOMPARE(screen->webView()->view()->url().path(), QStringLiteral("/corvane-one/sso/"));
+    }
+
+    void pageQuestionsShowPlainTextInTheClientsDialog_data()
+    {
+        QTest::addColumn<QByteArray>("question");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("outcome");
+        const QByteArray text = "'<b>x</b><img src=file:///etc/passwd>'";
+        QTest::newRow("alert") << "alert(" + text + ")" << true << QString() << QStringLiteral("undefined");
+        QTest::newRow("confirm accepted") << "confirm(" + text + ")" << true << QString() << QStringLiteral("true");
+        QTest::newRow("confirm refused") << "confirm(" + text + ")" << false << QString() << QStringLiteral("false");
+        QTest::newRow("prompt answered") << "prompt(" + text + ", 'draft')" << true << QStringLiteral("42 <i>units</i>")
+                                         << QStringLiteral("42 <i>units</i>");
+        QTest::newRow("prompt cancelled") << "prompt(" + text + ", 'draft')" << false << QStringLiteral("typed")
+                                          << QStringLiteral("null");
+    }
+
+    void pageQuestionsShowPlainTextInTheClientsDialog()
+    {
+        QFETCH(QByteArray, question);
+        QFETCH(bool, accept);
+        QFETCH(QString, typed);
+        QFETCH(QString, outcome);
+        server().route("GET", "/app/report", FakeResponse::json(200, "{}"));
+        MacOSErpScreen* screen = openOn(buttonRunning(reportingOutcomeOf(question)));
+        PageDialogAnswerer answerer(accept, typed);
+
+        clickPage(screen);
+        QTRY_VERIFY_WITH_TIMEOUT(received("/app/report"), 10000);
+        QCOMPARE(reportedOutcome(), outcome);
+        QVERIFY(answerer.seen);
+        QCOMPARE(answerer.seen->title, QStringLiteral("erp.acme.test says"));
+        QCOMPARE(answerer.seen->message, QStringLiteral("<b>x</b><img src=file:///etc/passwd>"));
+        QCOMPARE(answerer.seen->messageFormat, Qt::PlainText);
+        QCOMPARE(answerer.seen->modality, Qt::WindowModal);
+        QCOMPARE(answerer.seen->parent, navigator_);
+        const bool prompt = question.startsWith("prompt");
+        QCOMPARE(answerer.seen->defaultAnswer.has_value(), prompt);
+        if (prompt)
+            QCOMPARE(*answerer.seen->defaultAnswer, QStringLiteral("draft"));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void leavePageQuestionDecidesWhetherThePageGoes_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("leave") << true << QStringLiteral("/app/next");
+        QTest::newRow("stay") << false << QStringLiteral("/corvane-one/sso/");
+    }
+
+    void leavePageQuestionDecidesWhetherThePageGoes()
+    {
+        QFETCH(bool, accept);
+        QFETCH(QString, path);
+        server().route("GET", "/app/next", FakeResponse::html(200, page("next")));
+        MacOSErpScreen* screen = openOn(linkTo("/app/next", "onclick=\"onbeforeunload = () => 'unsaved'\""));
+        PageDialogAnswerer answerer(accept, {});
+
+        clickPage(screen);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.seen, 10000);
+        QCOMPARE(answerer.seen->title, QStringLiteral("erp.acme.test says"));
+        // The page answers only once it is past its question, leaving or not.
+        bool answered = false;
+        screen->webView()->view()->page()->runJavaScript(QStringLiteral("1"), [&](const QVariant&) { answered = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->state()->isLoading(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(screen->webView()->view()->url().path(), path, 10000);
+        QVERIFY(!screen->cover()->isVisible());
+    }
+
     void controlsFollowHistoryLoadingAndBlocks()
     {
         server().route("GET", "/app/next",
@@ -575,6 +828,34 @@ private slots:
                                   20000);
         QVERIFY(reached("bad.acme.test"));
         QVERIFY(requestsSinceStart().isEmpty());
+    }
+
+    void endedRendererShowsTheCover_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("killed") << true << QStringLiteral("Unable to load this company page securely.");
+        QTest::newRow("ended normally") << false << QString();
+    }
+
+    void endedRendererShowsTheCover()
+    {
+        QFETCH(bool, killed);
+        QFETCH(QString, message);
+        MacOSErpScreen* screen = openOn(page("erp"));
+        QWebEnginePage* webPage = screen->webView()->view()->page();
+        if (killed) {
+            QSignalSpy ended(webPage, &QWebEnginePage::renderProcessTerminated);
+            const qint64 pid = webPage->renderProcessPid();
+            QVERIFY(pid > 0);
+            QCOMPARE(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 10000);
+        } else {
+            // The engine reports this when a page closes; no page can bring it about on demand.
+            emit webPage->renderProcessTerminated(QWebEnginePage::NormalTerminationStatus, 0);
+        }
+        QCOMPARE(coverMessage(screen), message);
+        QCOMPARE(screen->cover()->returnButton()->isVisible(), !message.isEmpty());
     }
 
     void elementFullScreenFillsTheWindowUntilTheWorkspaceGoes()

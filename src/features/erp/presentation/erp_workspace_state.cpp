@@ -21,6 +21,9 @@ ErpWorkspaceState::ErpWorkspaceState(Uri handoffUri, CompanyConnection connectio
 
 bool ErpWorkspaceState::start()
 {
+    // The ticket is single use: a workspace already on its way out must not spend it.
+    if (!isActive())
+        return false;
     try {
         policy_.emplace(connection_.apiBaseUrl);
         requireHandoff(*policy_, handoffUri_, connection_);

@@ -24,7 +24,8 @@ public:
     // `host` is the screen whose "still shown" check guards every change.
     ErpWorkspaceState(Uri handoffUri, CompanyConnection connection, Screen* host, QObject* parent = nullptr);
 
-    // The start checks: true when the hand-off may be loaded; otherwise the refusal covers the screen.
+    // The start checks: true when the hand-off may be loaded. False once the workspace is leaving
+    // or its host is gone, and when refused; a refusal covers the screen.
     [[nodiscard]] bool start();
 
     [[nodiscard]] const Uri& handoffUri() const { return handoffUri_; }

@@ -108,6 +108,7 @@ void MacOSErpScreen::createWebView()
                 if (state_->isActive())
                     notice_->showNotice(QString::fromLatin1(downloadRefused));
             },
+        .rendererFailed = [this] { state_->mainFrameLoadFailed(); },
     };
     webView_ = new PrivateWebView(std::move(callbacks), body_);
     webView_->setObjectName(QString::fromStdString(state_->connection().companyId));

@@ -1,12 +1,14 @@
 #include "features/erp/presentation/private_web_view.h"
 
 #include "core/theme/theme_palette.h"
+#include "features/erp/presentation/page_dialog.h"
 
 #include <QAuthenticator>
 #include <QLoggingCategory>
 #include <QVBoxLayout>
 #include <QWebEngineCertificateError>
 #include <QWebEngineDownloadRequest>
+#include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
@@ -21,10 +23,13 @@ namespace corvane {
 // The engine's calls that are answered by overriding rather than by a signal.
 class ErpWebPage : public QWebEnginePage {
 public:
-    ErpWebPage(QWebEngineProfile* profile, const PrivateWebView::Callbacks& callbacks)
-        : QWebEnginePage(profile), callbacks_(callbacks)
+    // `owner` is the widget whose window the page's dialogs belong to.
+    ErpWebPage(QWebEngineProfile* profile, const PrivateWebView::Callbacks& callbacks, QWidget* owner)
+        : QWebEnginePage(profile), callbacks_(callbacks), owner_(owner)
     {
     }
+
+    void setFileChooser(PrivateWebView::FileChooser chooser) { fileChooser_ = std::move(chooser); }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
@@ -36,11 +41,45 @@ protected:
     // the request unhandled the engine asks here, and no window is ever made.
     QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
 
+    // Files go to a page only to be uploaded: a page never picks a place on the disk to write to.
+    QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles,
+                            const QStringList& acceptedMimeTypes) override
+    {
+        if (mode == FileSelectSave)
+            return {};
+        if (fileChooser_)
+            return fileChooser_(mode, oldFiles, acceptedMimeTypes);
+        return QWebEnginePage::chooseFiles(mode, oldFiles, acceptedMimeTypes);
+    }
+
+    // The pages' own questions, in the client's dialog; the leave-page question arrives as a confirm.
+    void javaScriptAlert(const QUrl& origin, const QString& message) override
+    {
+        (void)PageDialog::ask(PageDialog::Kind::alert, origin, message, {}, owner_->window());
+    }
+
+    bool javaScriptConfirm(const QUrl& origin, const QString& message) override
+    {
+        return PageDialog::ask(PageDialog::Kind::confirm, origin, message, {}, owner_->window()).has_value();
+    }
+
+    bool javaScriptPrompt(const QUrl& origin, const QString& message, const QString& defaultValue,
+                          QString* result) override
+    {
+        const std::optional<QString> answer =
+            PageDialog::ask(PageDialog::Kind::prompt, origin, message, defaultValue, owner_->window());
+        if (answer)
+            *result = *answer;
+        return answer.has_value();
+    }
+
     // The pages' console stays out of the application's output.
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
 
 private:
     const PrivateWebView::Callbacks& callbacks_;
+    QWidget* owner_;
+    PrivateWebView::FileChooser fileChooser_;
 };
 
 namespace {
@@ -81,6 +120,8 @@ void applyPrivateSettings(QWebEnginePage& page, QWebEngineView& view)
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, true);
     settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+    // A file dropped beside the page's own drop zones would otherwise be opened in place of the page.
+    settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
     settings->setAttribute(QWebEngineSettings::PrintElementBackgrounds, false);
     settings->setFontSize(QWebEngineSettings::MinimumFontSize, 0);
     // Otherwise a click on mailto: or a custom scheme is handed to the desktop's URL opener.
@@ -121,7 +162,7 @@ PrivateWebView::PrivateWebView(Callbacks callbacks, QWidget* parent)
       // A profile without a storage name is off the record: cookies, storage and the HTTP
       // cache live in memory only.
       profile_(std::make_unique<QWebEngineProfile>()),
-      page_(std::make_unique<ErpWebPage>(profile_.get(), callbacks_)),
+      page_(std::make_unique<ErpWebPage>(profile_.get(), callbacks_, this)),
       view_(new QWebEngineView(this))
 {
     Q_ASSERT(profile_->isOffTheRecord());
@@ -165,6 +206,14 @@ PrivateWebView::PrivateWebView(Callbacks callbacks, QWidget* parent)
             [this](const QUrl& origin, QWebEnginePage::Feature feature) {
                 page_->setFeaturePermission(origin, feature, QWebEnginePage::PermissionDeniedByUser);
             });
+    // Handles on the user's files, for reading or writing, are never given to a page.
+    connect(page_.get(), &QWebEnginePage::fileSystemAccessRequested, this,
+            [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
+    connect(page_.get(), &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status) {
+                if (status != QWebEnginePage::NormalTerminationStatus)
+                    callbacks_.rendererFailed();
+            });
     connect(page_.get(), &QWebEnginePage::certificateError, this,
             [](QWebEngineCertificateError error) { error.rejectCertificate(); });
     connect(page_.get(), &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
@@ -194,6 +243,11 @@ void PrivateWebView::leaveFullScreen()
         return;
     fullScreen_ = false;
     window()->setWindowState(windowStateBeforeFullScreen_);
+}
+
+void PrivateWebView::setFileChooser(FileChooser chooser)
+{
+    page_->setFileChooser(std::move(chooser));
 }
 
 void PrivateWebView::load(const QUrl& url)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QUrl>
+#include <QWebEnginePage>
 #include <QWidget>
 
 #include <functional>
@@ -15,8 +16,8 @@ class ErpWebPage;
 
 // The embedded web view of the web ERP with website data of its own: an off-the-record profile
 // that keeps cookies, storage and cache in memory and ends with this widget. It answers on its
-// own what needs no decision (credentials, permissions, certificates, downloads, new windows)
-// and asks its owner through the callbacks about everything else.
+// own what needs no decision (credentials, permissions, file access, certificates, downloads,
+// new windows) and asks its owner through the callbacks about everything else.
 class PrivateWebView : public QWidget {
     Q_OBJECT
 public:
@@ -32,7 +33,14 @@ public:
         std::function<void(const QUrl&)> newWindowRequested;
         // A download was asked for; it has already been cancelled.
         std::function<void()> downloadRefused;
+        // The page's renderer ended other than normally (crashed, killed, out of memory): the page
+        // is blank.
+        std::function<void()> rendererFailed;
     };
+
+    // Picks the files a page may upload: by default the engine's own file dialog.
+    using FileChooser = std::function<QStringList(QWebEnginePage::FileSelectionMode, const QStringList& oldFiles,
+                                                  const QStringList& acceptedMimeTypes)>;
 
     PrivateWebView(Callbacks callbacks, QWidget* parent = nullptr);
     // The page goes before the profile it was made from.
@@ -48,6 +56,8 @@ public:
 
     [[nodiscard]] QWebEngineView* view() const { return view_; }
     [[nodiscard]] QWebEngineProfile* profile() const { return profile_.get(); }
+
+    void setFileChooser(FileChooser chooser);
 
     // Silences the web engine's own log categories and the pages' console for the whole
     // application; idempotent.
