@@ -12,6 +12,7 @@
 #include "features/update/models/signed_update_manifest_envelope.h"
 #include "features/update/models/update_manifest.h"
 #include "features/update/policies/manifest_trust_policy.h"
+#include "features/update/policies/update_security_policy.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/bn.h>
@@ -121,11 +122,16 @@ void checkManifest(const Bytes& payload)
         std::string_view(reinterpret_cast<const char*>(payload.data()), payload.size()));
     if (!json || !json->is_object())
         throw Failure("the manifest is not a JSON object");
-    try {
-        static_cast<void>(corvane::UpdateManifest::fromJson(*json));
-    } catch (const corvane::FormatException& error) {
-        throw Failure("the client would refuse this manifest: " + error.message());
-    }
+    const std::string refused = "the client would refuse this manifest: ";
+    const auto manifest = [&] {
+        try {
+            return corvane::UpdateManifest::fromJson(*json);
+        } catch (const corvane::FormatException& error) {
+            throw Failure(refused + error.message());
+        }
+    }();
+    if (const auto refusal = corvane::UpdateSecurityPolicy::manifestRefusal(manifest))
+        throw Failure(refused + std::string(*refusal));
 }
 
 Key readPrivateKey(const std::filesystem::path& path)
@@ -137,6 +143,11 @@ Key readPrivateKey(const std::filesystem::path& path)
     Key key(PEM_read_bio_PrivateKey(file.get(), nullptr, nullptr, nullptr));
     if (!key)
         throw Failure(openSslError(path.string() + " holds no private key"));
+    // An RSA-PSS key may carry limits of its own (digest, salt length) that differ from the
+    // client's scheme; a plain RSA key has none, and is what the build's trusted keys are.
+    if (EVP_PKEY_is_a(key.get(), "RSA-PSS"))
+        throw Failure("the key is an RSA-PSS key; sign with a plain RSA key of 2048 to 4096 bits "
+                      "(openssl genpkey -algorithm RSA), the signature is made with PSS all the same");
     const auto bytes = EVP_PKEY_get_size(key.get());
     if (!EVP_PKEY_is_a(key.get(), "RSA") || bytes < static_cast<int>(SignedUpdateManifestEnvelope::minSignatureBytes)
         || bytes > static_cast<int>(SignedUpdateManifestEnvelope::maxSignatureBytes))

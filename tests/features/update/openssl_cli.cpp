@@ -81,6 +81,8 @@ std::filesystem::path pemOf(TestKey key)
         return folder / "stranger.pem";
     case TestKey::small:
         return folder / "small.pem";
+    case TestKey::pss:
+        return folder / "pss.pem";
     }
     throw std::logic_error("unknown test key");
 }

@@ -49,6 +49,7 @@ enum class TestKey {
     signer,   // 3072 bits
     stranger, // 3072 bits, another key of the signer's size
     small,    // 2048 bits
+    pss,      // 2048 bits, of the RSA-PSS type
 };
 
 // The private key PEM file of a test key.

@@ -34,11 +34,12 @@ protected:
     static std::filesystem::path key() { return test::pemOf(test::TestKey::signer); }
 
     // Runs the tool on the given manifest text; the envelope goes to envelope.json.
-    static test::CommandResult sign(const std::string& manifestText, const std::string& options)
+    static test::CommandResult sign(const std::string& manifestText, const std::string& options,
+                                    const std::filesystem::path& keyFile = key())
     {
         test::writeFile(dir->file("manifest.json"), test::bytesOf(manifestText));
         std::filesystem::remove(envelopeFile());
-        return test::runCommand(std::string(SIGN_UPDATE_MANIFEST) + " --key " + test::quoted(key()) + " " + options
+        return test::runCommand(std::string(SIGN_UPDATE_MANIFEST) + " --key " + test::quoted(keyFile) + " " + options
                                 + " " + test::quoted(dir->file("manifest.json")) + " " + test::quoted(envelopeFile()));
     }
     static std::filesystem::path envelopeFile() { return dir->file("envelope.json"); }
@@ -71,14 +72,37 @@ TEST_F(SignUpdateManifestTest, WritesAnEnvelopeThatOpenSslAndTheClientVerify)
                                                  envelope.signatureBytes()));
 }
 
-TEST_F(SignUpdateManifestTest, RefusesAManifestTheClientWouldRefuseAndWritesNothing)
+struct RefusedManifest {
+    std::string from;
+    std::string to;
+    std::string reason;
+};
+
+class RefusedManifestTest : public SignUpdateManifestTest, public testing::WithParamInterface<RefusedManifest> {};
+
+// What the client reads and what its trust policy takes are both checked before anything is signed.
+TEST_P(RefusedManifestTest, RefusesAManifestTheClientWouldRefuseAndWritesNothing)
 {
-    auto broken = manifest;
-    broken.replace(broken.find("3f79"), 4, "3f7");
-    const auto [status, output] = sign(broken, "--key-id publisher-test-1");
+    auto refused = manifest;
+    refused.replace(refused.find(GetParam().from), GetParam().from.size(), GetParam().to);
+    const auto [status, output] = sign(refused, "--key-id publisher-test-1");
     EXPECT_NE(status, 0);
-    EXPECT_NE(output.find("the client would refuse this manifest: Invalid installer SHA-256."), std::string::npos)
-        << output;
+    EXPECT_NE(output.find("the client would refuse this manifest: " + GetParam().reason), std::string::npos) << output;
+    EXPECT_FALSE(std::filesystem::exists(envelopeFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Manifests, RefusedManifestTest,
+    testing::Values(RefusedManifest{"3f79", "3f7", "Invalid installer SHA-256."},
+                    RefusedManifest{R"("stable")", R"("beta")", "Update channel mismatch."},
+                    RefusedManifest{"https://updates.corvane.one/", "https://cdn.example.test/",
+                                    "Installer URL is not trusted."}));
+
+TEST_F(SignUpdateManifestTest, NamesAnRsaPssKeyAsTheFault)
+{
+    const auto [status, output] = sign(manifest, "--key-id publisher-test-1", test::pemOf(test::TestKey::pss));
+    EXPECT_NE(status, 0);
+    EXPECT_NE(output.find("the key is an RSA-PSS key; sign with a plain RSA key"), std::string::npos) << output;
     EXPECT_FALSE(std::filesystem::exists(envelopeFile()));
 }
 

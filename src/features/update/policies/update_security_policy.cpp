@@ -78,6 +78,17 @@ bool isTrustedInstallerUri(const Uri& url)
     return isInstallerFileName(fileName);
 }
 
+std::optional<std::string_view> manifestRefusal(const UpdateManifest& manifest)
+{
+    if (manifest.channel() != "stable")
+        return "Update channel mismatch.";
+    if (manifest.platform() != "windows-x64")
+        return "Update platform mismatch.";
+    if (!isTrustedInstallerUri(manifest.installerUrl()))
+        return "Installer URL is not trusted.";
+    return std::nullopt;
+}
+
 bool isDowngrade(const AppVersion& candidate, const AppVersion& installed)
 {
     return candidate.compareTo(installed) < 0;

@@ -2,6 +2,9 @@
 
 #include "core/uri/uri.h"
 #include "features/update/models/app_version.h"
+#include "features/update/models/update_manifest.h"
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -26,6 +29,11 @@ inline constexpr std::string_view releasesPath = "/v1/windows-x64/releases/";
 // A release installer lying directly in the releases folder, named
 // CORVANE-ONE-<major>.<minor>.<patch>-build<number>-windows-x64.exe, without any query part.
 [[nodiscard]] bool isTrustedInstallerUri(const Uri& url);
+
+// Why the update check refuses a manifest whose signature it has verified, or none when it takes
+// it: a channel other than "stable", a platform other than this build's, an installer address
+// outside the rule above. The publisher's signing tool refuses the same.
+[[nodiscard]] std::optional<std::string_view> manifestRefusal(const UpdateManifest& manifest);
 
 // True when candidate is older than installed, build number included.
 [[nodiscard]] bool isDowngrade(const AppVersion& candidate, const AppVersion& installed);

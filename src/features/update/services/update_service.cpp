@@ -171,12 +171,8 @@ QCoro::Task<UpdateCheckResult> UpdateService::checkForUpdate() const
                                                     "Verified update manifest payload contains invalid JSON.",
                                                     "Verified update manifest payload root must be an object.");
     const auto manifest = readOrRefuse([&] { return UpdateManifest::fromJson(manifestJson); });
-    if (manifest.channel() != "stable")
-        refuse("Update channel mismatch.");
-    if (manifest.platform() != "windows-x64")
-        refuse("Update platform mismatch.");
-    if (!UpdateSecurityPolicy::isTrustedInstallerUri(manifest.installerUrl()))
-        refuse("Installer URL is not trusted.");
+    if (const auto refusal = UpdateSecurityPolicy::manifestRefusal(manifest))
+        refuse(std::string(*refusal));
 
     // An older release is never offered, whatever it says of itself.
     if (UpdateSecurityPolicy::isDowngrade(manifest.version(), installed))
