@@ -43,8 +43,18 @@ struct Issuer {
     EVP_PKEY* key;
 };
 
+// Seconds from now. The default starts an hour ago, so clocks a little apart still agree.
+struct Validity {
+    long from = -3600;
+    long until = 7L * 24 * 3600;
+};
+
+constexpr long day = 24L * 3600;
+
+using Extensions = std::vector<std::pair<int, std::string>>;
+
 CertificatePointer newCertificate(const QString& commonName, EVP_PKEY* subjectKey, Issuer issuer,
-                                  const std::vector<std::pair<int, std::string>>& extensions)
+                                  const Extensions& extensions, Validity validity = {})
 {
     CertificatePointer certificate(X509_new(), X509_free);
     X509* cert = certificate.get();
@@ -54,9 +64,8 @@ CertificatePointer newCertificate(const QString& commonName, EVP_PKEY* subjectKe
     require(BN_rand(serial.get(), 63, BN_RAND_TOP_ANY, BN_RAND_BOTTOM_ANY) == 1, "draw a serial number");
     require(BN_to_ASN1_INTEGER(serial.get(), X509_get_serialNumber(cert)) != nullptr, "set the serial number");
 
-    // Valid from an hour ago, so clocks a little apart still agree.
-    require(X509_gmtime_adj(X509_getm_notBefore(cert), -3600) != nullptr, "set the start of validity");
-    require(X509_gmtime_adj(X509_getm_notAfter(cert), 7L * 24 * 3600) != nullptr, "set the end of validity");
+    require(X509_gmtime_adj(X509_getm_notBefore(cert), validity.from) != nullptr, "set the start of validity");
+    require(X509_gmtime_adj(X509_getm_notAfter(cert), validity.until) != nullptr, "set the end of validity");
     require(X509_set_pubkey(cert, subjectKey) == 1, "set the public key");
 
     const QByteArray name = commonName.toUtf8();
@@ -122,14 +131,30 @@ KeyPointer fromQt(const QSslKey& key)
     return result;
 }
 
+// A TLS server's certificate for these DNS names.
+Extensions leafExtensions(const QStringList& hostNames, bool selfSigned)
+{
+    QStringList alternativeNames;
+    for (const QString& host : hostNames)
+        alternativeNames << QStringLiteral("DNS:") + host;
+    Extensions extensions{{NID_basic_constraints, "critical,CA:FALSE"},
+                          {NID_key_usage, "critical,digitalSignature"},
+                          {NID_ext_key_usage, "serverAuth"},
+                          {NID_subject_alt_name, alternativeNames.join(',').toStdString()},
+                          {NID_subject_key_identifier, "hash"}};
+    if (!selfSigned)
+        extensions.push_back({NID_authority_key_identifier, "keyid"});
+    return extensions;
+}
+
 } // namespace
 
-TestCertificateAuthority::TestCertificateAuthority()
+TestCertificateAuthority::TestCertificateAuthority(const QString& commonName)
 {
     require(folder_.isValid(), "create a temporary folder");
     const KeyPointer key = newKey();
     const CertificatePointer certificate = newCertificate(
-        QStringLiteral("CORVANE Test CA"), key.get(), Issuer{nullptr, key.get()},
+        commonName, key.get(), Issuer{nullptr, key.get()},
         {{NID_basic_constraints, "critical,CA:TRUE"},
          {NID_key_usage, "critical,keyCertSign,cRLSign"},
          {NID_subject_key_identifier, "hash"}});
@@ -143,20 +168,25 @@ TestCertificateAuthority::TestCertificateAuthority()
 
 TlsIdentity TestCertificateAuthority::issue(const QStringList& hostNames) const
 {
-    QStringList alternativeNames;
-    for (const QString& host : hostNames)
-        alternativeNames << QStringLiteral("DNS:") + host;
+    const Validity validity;
+    return issueValidFor(hostNames, validity.from, validity.until);
+}
+
+TlsIdentity TestCertificateAuthority::issueExpired(const QStringList& hostNames) const
+{
+    return issueValidFor(hostNames, -30 * day, -day);
+}
+
+// Validity in seconds from now.
+TlsIdentity TestCertificateAuthority::issueValidFor(const QStringList& hostNames, long fromSeconds,
+                                                    long untilSeconds) const
+{
     const CertificatePointer issuerCertificate = fromQt(certificate_);
     const KeyPointer issuerKey = fromQt(privateKey_);
     const KeyPointer key = newKey();
-    const CertificatePointer leaf = newCertificate(
-        hostNames.value(0), key.get(), Issuer{issuerCertificate.get(), issuerKey.get()},
-        {{NID_basic_constraints, "critical,CA:FALSE"},
-         {NID_key_usage, "critical,digitalSignature"},
-         {NID_ext_key_usage, "serverAuth"},
-         {NID_subject_alt_name, alternativeNames.join(',').toStdString()},
-         {NID_subject_key_identifier, "hash"},
-         {NID_authority_key_identifier, "keyid"}});
+    const CertificatePointer leaf =
+        newCertificate(hostNames.value(0), key.get(), Issuer{issuerCertificate.get(), issuerKey.get()},
+                       leafExtensions(hostNames, false), Validity{fromSeconds, untilSeconds});
     return {toQt(leaf.get()), toQt(key.get())};
 }
 
@@ -179,6 +209,14 @@ void trustTestCertificateAuthority()
 TlsIdentity untrustedIdentity(const QString& hostName)
 {
     return TestCertificateAuthority().issue({hostName});
+}
+
+TlsIdentity selfSignedIdentity(const QString& hostName)
+{
+    const KeyPointer key = newKey();
+    const CertificatePointer leaf =
+        newCertificate(hostName, key.get(), Issuer{nullptr, key.get()}, leafExtensions({hostName}, true));
+    return {toQt(leaf.get()), toQt(key.get())};
 }
 
 } // namespace corvane::test

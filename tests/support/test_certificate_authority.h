@@ -18,7 +18,8 @@ struct TlsIdentity {
 // written as PEM to a temporary folder that lives as long as the authority.
 class TestCertificateAuthority {
 public:
-    TestCertificateAuthority();
+    // `commonName` tells two authorities of one run apart.
+    explicit TestCertificateAuthority(const QString& commonName = QStringLiteral("CORVANE Test CA"));
 
     [[nodiscard]] const QSslCertificate& certificate() const { return certificate_; }
     // The CA certificate as a PEM file, for tools outside Qt (an NSS database for the web view).
@@ -26,8 +27,12 @@ public:
 
     // A leaf certificate for these DNS names, valid for TLS servers.
     [[nodiscard]] TlsIdentity issue(const QStringList& hostNames) const;
+    // The same, but its validity ended yesterday.
+    [[nodiscard]] TlsIdentity issueExpired(const QStringList& hostNames) const;
 
 private:
+    [[nodiscard]] TlsIdentity issueValidFor(const QStringList& hostNames, long fromSeconds, long untilSeconds) const;
+
     QTemporaryDir folder_;
     QSslCertificate certificate_;
     QSslKey privateKey_;
@@ -42,5 +47,8 @@ void trustTestCertificateAuthority();
 
 // A leaf for `hostName` from an authority nobody trusts: a server presenting it fails verification.
 [[nodiscard]] TlsIdentity untrustedIdentity(const QString& hostName);
+
+// A leaf for `hostName` that signs itself, as a server set up without any authority presents.
+[[nodiscard]] TlsIdentity selfSignedIdentity(const QString& hostName);
 
 } // namespace corvane::test

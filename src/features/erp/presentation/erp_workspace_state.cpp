@@ -1,6 +1,7 @@
 #include "features/erp/presentation/erp_workspace_state.h"
 
 #include "core/format_exception.h"
+#include "core/network/trusted_authorities.h"
 
 namespace corvane {
 namespace {
@@ -110,6 +111,11 @@ bool ErpWorkspaceState::newWindowAllowed(const QUrl& url)
         return true;
     blocked();
     return false;
+}
+
+bool ErpWorkspaceState::unknownAuthorityAccepted(const QUrl& url, const QList<QSslCertificate>& chain) const
+{
+    return isActive() && allowed(url) && TrustedAuthorities::verifies(chain, url.host(QUrl::FullyEncoded));
 }
 
 void ErpWorkspaceState::navigationFailed()

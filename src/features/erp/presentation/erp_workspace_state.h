@@ -5,7 +5,9 @@
 #include "features/company/models/company_connection.h"
 #include "features/company/models/company_connection_policy.h"
 
+#include <QList>
 #include <QObject>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 
@@ -62,6 +64,10 @@ public:
     [[nodiscard]] bool navigationAllowed(const QUrl& url, bool isMainFrame);
     // True when the new window's page may load in the same view; otherwise it was blocked.
     [[nodiscard]] bool newWindowAllowed(const QUrl& url);
+    // Whether a server certificate from an authority the engine does not know may be accepted: only
+    // on an address this company allows, and only when `chain` (the server's certificate first)
+    // verifies for the address's host against the authorities this program trusts.
+    [[nodiscard]] bool unknownAuthorityAccepted(const QUrl& url, const QList<QSslCertificate>& chain) const;
 
     // A web view action (back, forward, reload, the history query) failed.
     void navigationFailed();

@@ -103,6 +103,10 @@ void MacOSErpScreen::createWebView()
                 if (state_->newWindowAllowed(url))
                     webView_->load(url);
             },
+        .unknownAuthorityAccepted =
+            [this](const QUrl& url, const QList<QSslCertificate>& chain) {
+                return state_->unknownAuthorityAccepted(url, chain);
+            },
         .downloadRefused =
             [this] {
                 if (state_->isActive())

@@ -214,8 +214,15 @@ PrivateWebView::PrivateWebView(Callbacks callbacks, QWidget* parent)
                 if (status != QWebEnginePage::NormalTerminationStatus)
                     callbacks_.rendererFailed();
             });
-    connect(page_.get(), &QWebEnginePage::certificateError, this,
-            [](QWebEngineCertificateError error) { error.rejectCertificate(); });
+    // The engine trusts a store of its own, not the system's: an authority it does not know may still
+    // be one the rest of the program trusts. The owner decides; nothing else is ever let through.
+    connect(page_.get(), &QWebEnginePage::certificateError, this, [this](QWebEngineCertificateError error) {
+        if (error.type() == QWebEngineCertificateError::CertificateAuthorityInvalid && error.isOverridable()
+            && callbacks_.unknownAuthorityAccepted(error.url(), error.certificateChain()))
+            error.acceptCertificate();
+        else
+            error.rejectCertificate();
+    });
     connect(page_.get(), &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
         request.accept();
         if (request.toggleOn() && !fullScreen_) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QSslCertificate>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWidget>
@@ -16,8 +18,8 @@ class ErpWebPage;
 
 // The embedded web view of the web ERP with website data of its own: an off-the-record profile
 // that keeps cookies, storage and cache in memory and ends with this widget. It answers on its
-// own what needs no decision (credentials, permissions, file access, certificates, downloads,
-// new windows) and asks its owner through the callbacks about everything else.
+// own what needs no decision (credentials, permissions, file access, certificate errors but
+// one kind, downloads, new windows) and asks its owner through the callbacks about everything else.
 class PrivateWebView : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +33,10 @@ public:
         std::function<bool(const QUrl&, bool isMainFrame)> navigationAllowed;
         // A page asked for a new window; none is ever created.
         std::function<void(const QUrl&)> newWindowRequested;
+        // Whether a server certificate from an authority the engine does not know, met on this
+        // address, may be accepted; `chain` starts with the server's certificate. Every other
+        // certificate error is refused without asking.
+        std::function<bool(const QUrl&, const QList<QSslCertificate>& chain)> unknownAuthorityAccepted;
         // A download was asked for; it has already been cancelled.
         std::function<void()> downloadRefused;
         // The page's renderer ended other than normally (crashed, killed, out of memory): the page
