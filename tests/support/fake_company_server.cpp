@@ -90,6 +90,11 @@ void FakeCompanyServer::enqueue(FakeResponse response)
     queue_.enqueue(std::move(response));
 }
 
+void FakeCompanyServer::respondWith(std::function<FakeResponse(const ReceivedRequest&)> responder)
+{
+    responder_ = std::move(responder);
+}
+
 const TlsIdentity* FakeCompanyServer::identityFor(const QByteArray& tunnelTarget) const
 {
     const qsizetype colon = tunnelTarget.lastIndexOf(':');
@@ -103,6 +108,8 @@ FakeResponse FakeCompanyServer::answer(const ReceivedRequest& request)
     const auto routed = routes_.constFind({request.method, request.path()});
     if (routed != routes_.constEnd())
         return routed.value();
+    if (responder_)
+        return responder_(request);
     if (!queue_.isEmpty())
         return queue_.dequeue();
     return FakeResponse::json(404, R"({"detail":"Nothing scripted for this request."})");

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -82,6 +83,9 @@ public:
     void route(QByteArray method, QByteArray path, FakeResponse response);
     // Answers the next request that no route matches; queued answers go in order.
     void enqueue(FakeResponse response);
+    // Answers every request that no route matches from what arrived, in place of the queue: a
+    // server with a state of its own (sessions, records) speaks through it.
+    void respondWith(std::function<FakeResponse(const ReceivedRequest&)> responder);
 
     // Holds back the answer to CONNECT, like a proxy that cannot reach the server.
     void setTunnelDelay(std::chrono::milliseconds delay) { tunnelDelay_ = delay; }
@@ -119,6 +123,7 @@ private:
     QHash<QString, TlsIdentity> identities_;
     QHash<std::pair<QByteArray, QByteArray>, FakeResponse> routes_;
     QQueue<FakeResponse> queue_;
+    std::function<FakeResponse(const ReceivedRequest&)> responder_;
     QList<ReceivedRequest> requests_;
     QList<QByteArray> tunnelTargets_;
     std::chrono::milliseconds tunnelDelay_{0};
