@@ -1,5 +1,5 @@
-// Pictures of every screen of CORVANE ONE against the fake company server, for comparing the
-// look of two builds pixel by pixel:  corvane_screenshots <folder>
+// Pictures of every screen of CORVANE ONE against the demo company, for the README and for
+// comparing the look of two builds pixel by pixel:  corvane_screenshots <folder>
 #include "screen_shooter.h"
 #include "update_shooter.h"
 
@@ -26,6 +26,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "corvane_screenshots: cannot make a temporary home folder\n");
         return 1;
     }
+    // Companies an administrator provides on this machine would join the start screen's list.
+    qputenv("XDG_CONFIG_DIRS", QDir(home.path()).filePath(QStringLiteral("system-config")).toUtf8());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     // Where the application keeps its companies, as its platform registration names it.

@@ -1,6 +1,7 @@
 #include "screen_shooter.h"
 
 #include "app/corvane_one_app.h"
+#include "app/web_view_module.h"
 #include "core/platform/plugin_channel.h"
 #include "core/ui/animation_controller.h"
 #include "core/ui/animation_driver.h"
@@ -8,6 +9,7 @@
 #include "core/ui/routes.h"
 #include "core/uri/uri.h"
 #include "features/auth/presentation/capability.h"
+#include "features/auth/presentation/company_logo.h"
 #include "features/auth/presentation/login_screen.h"
 #include "features/auth/presentation/login_state.h"
 #include "features/auth/presentation/luxury_login_card.h"
@@ -31,11 +33,14 @@
 #include <QCursor>
 #include <QEnterEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTest>
 #include <QWebEngineView>
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -60,83 +65,37 @@ const CompanyConnection acme{.apiBaseUrl = "https://erp.acme.test/api/v1/",
                              .launchMode = CompanyLaunchMode::webErp,
                              .companyId = "6f1c2d3e-4a5b-4c6d-8e9f-0a1b2c3d4e5f",
                              .companyName = "Acme Trading"};
-const CompanyConnection northwind{.apiBaseUrl = "https://erp.northwind.test/api/v1/",
-                                  .launchMode = CompanyLaunchMode::webErp,
-                                  .companyId = "0b7e5a94-2c61-4f0d-9a3e-7d48c1f2b6a0",
-                                  .companyName = "Northwind Logistics"};
+
+CompanyConnection demoCompany()
+{
+    return {.apiBaseUrl = demo::companyApiBaseUrl,
+            .launchMode = CompanyLaunchMode::webErp,
+            .companyId = demo::companyId.toStdString(),
+            .companyName = demo::companyName};
+}
 
 const QByteArray bootstrapPath = "/api/v1/company/bootstrap/";
-const QByteArray loginPath = "/api/v1/auth/login/";
 const QByteArray dashboardPath = "/api/v1/dashboard/";
-const QByteArray navigationPath = "/api/v1/navigation/";
 
-const QByteArray dashboardAnswer = R"({"company": {"name": "Acme Trading", "currency": "AFN"},
-    "sales": 12845600.5, "profit": 2310450.75, "purchases": 8120300, "forecast": 14200000,
-    "customers": 1284, "products": 3560, "warehouses": 6})";
-const QByteArray navigationAnswer = R"({"is_admin": true, "modules": [
-    {"key": "dashboard", "title": "Dashboard", "icon": "dashboard", "route": "/dashboard/"},
-    {"key": "accounting", "title": "Accounting", "icon": "accounting", "route": "/accounting/", "children": [
-        {"key": "income", "title": "Income", "icon": "income", "route": "/accounting/income/"},
-        {"key": "expenses", "title": "Expenses", "icon": "expenses", "route": "/accounting/expenses/"}]},
-    {"key": "treasury", "title": "Treasury", "icon": "treasury", "route": "/treasury/"},
-    {"key": "sales", "title": "Sales", "icon": "sales", "route": "/sales/", "children": [
-        {"key": "quotations", "title": "Quotations", "icon": "quotations", "route": "/sales/quotations/"},
-        {"key": "orders", "title": "Orders", "icon": "orders", "route": "/sales/orders/"},
-        {"key": "invoices", "title": "Invoices", "icon": "invoices", "route": "/sales/invoices/"}]},
-    {"key": "purchases", "title": "Purchases", "icon": "purchases", "route": "/purchases/"},
-    {"key": "inventory", "title": "Inventory", "icon": "inventory", "route": "/inventory/"},
-    {"key": "customers", "title": "Customers", "icon": "customers", "route": "/customers/"},
-    {"key": "reports", "title": "Reports", "icon": "reports", "route": "/reports/"},
-    {"key": "users", "title": "Users", "icon": "users", "route": "/users/"}]})";
 const AuthUser dashboardUser = AuthUser::fromJson({{"id", 7}, {"username", "amina.rahimi"},
     {"is_superuser", true}, {"roles", {"Finance Manager", "Auditor"}},
     {"permissions", {"sales.view", "sales.edit", "accounting.view", "inventory.view", "reports.view"}}});
-const QByteArray handoffPath = "/corvane-one/sso/";
-const std::string handoffUri = "https://erp.acme.test/corvane-one/sso/#ticket=AbCdEfGhIjKlMnOpQrStUvWxYz0123456789_-AbCdE";
 
-// The page colours the workspace waits for: seen in the view, the page has been drawn.
-const QColor pageHeaderColour(0x1f, 0x3a, 0x5f);
-const QColor pageBackgroundColour(0xf3, 0xf5, 0xf8);
+// Where the demo's web workspace lands after the hand-off.
+const QString invoicesPath = QStringLiteral("/erp/invoices/");
+// The colours the workspace waits for (the demo ERP's style sheet and logo): seen in the view,
+// the invoices page has been drawn with its logo.
+const QColor pageBarColour(0x17, 0x45, 0x6b);
+const QColor pageCanvasColour(0xf4, 0xf6, 0xf9);
+const QColor logoGoldColour(0xf2, 0xb3, 0x3d);
+// Around the logo at the start of the page's bar.
+constexpr QRect pageLogoArea{20, 5, 46, 46};
 
-const QByteArray workspacePage = R"(<!doctype html>
-<html><head><meta charset="utf-8"><title>Acme Trading ERP</title>
-<style>
-  body { margin: 0; background: #f3f5f8; font-family: sans-serif; color: #1c2430; }
-  header { background: #1f3a5f; color: #ffffff; padding: 18px 28px; font-size: 22px; }
-  main { padding: 24px 28px; }
-  h1 { font-size: 20px; margin: 0 0 16px; }
-  table { border-collapse: collapse; width: 640px; background: #ffffff; }
-  th, td { text-align: left; padding: 10px 14px; border-bottom: 1px solid #dde3ea; }
-  th { background: #e8edf3; }
-</style></head>
-<body>
-  <header>Acme Trading ERP</header>
-  <main>
-    <h1>Sales orders</h1>
-    <table>
-      <tr><th>Order</th><th>Customer</th><th>Total</th></tr>
-      <tr><td>SO-1042</td><td>Kabul Textiles</td><td>AFN 128,400</td></tr>
-      <tr><td>SO-1043</td><td>Herat Dried Fruit</td><td>AFN 56,900</td></tr>
-      <tr><td>SO-1044</td><td>Balkh Carpets</td><td>AFN 312,050</td></tr>
-    </table>
-  </main>
-</body></html>
-)";
-
-// An answer of the registered company's server, with its confirmation header.
+// An answer of the scripted company's server, with its confirmation header.
 test::FakeResponse confirmed(int status, QByteArray body)
 {
     return std::move(test::FakeResponse::json(status, std::move(body))
                          .header("x-k7-company-id", QByteArray::fromStdString(acme.companyId)));
-}
-
-// The company check's answer from the registered company's server, with its confirmation header.
-test::FakeResponse bootstrapAnswer(bool configured)
-{
-    QByteArray body = configured ? R"({"api_version": "1", "configured": true,
-                                       "company": {"id": 3, "name": "Acme Trading", "currency": "AFN"}})"
-                                 : R"({"api_version": "1", "configured": false, "company": null})";
-    return confirmed(200, std::move(body));
 }
 
 template <typename Condition>
@@ -163,22 +122,54 @@ bool shows(const QImage& image, QPoint point, const QColor& colour)
     return image.valid(point) && image.pixelColor(point) == colour;
 }
 
-// Whether the view shows the workspace page: its header at the top left, its background at
-// the bottom right. Until the engine has drawn the page the view is blank.
-bool showsWorkspacePage(QWidget& view)
+// Whether some pixel of `area` is near `colour`, as an image drawn smooth shows it.
+bool showsNear(const QImage& image, const QRect& area, const QColor& colour)
+{
+    constexpr int tolerance = 24;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor seen = image.pixelColor(x, y);
+            if (std::abs(seen.red() - colour.red()) <= tolerance && std::abs(seen.green() - colour.green()) <= tolerance
+                && std::abs(seen.blue() - colour.blue()) <= tolerance)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether the view shows the invoices page drawn whole: its bar at the top left with the logo
+// in it, the canvas beside the content at the bottom right. Until the engine has drawn the
+// page the view is blank, and the hand-off page before it has neither bar nor logo.
+bool showsInvoicesPage(QWidget& view)
 {
     const QImage image = view.grab().toImage();
-    return shows(image, {4, 4}, pageHeaderColour)
-        && shows(image, {image.width() - 5, image.height() - 5}, pageBackgroundColour);
+    return shows(image, {4, 4}, pageBarColour) && showsNear(image, pageLogoArea, logoGoldColour)
+        && shows(image, {image.width() - 40, image.height() - 5}, pageCanvasColour);
 }
 
 } // namespace
 
-ScreenShooter::ScreenShooter(QDir folder) : folder_(std::move(folder)), proxy_(server_.proxyUrl())
+ScreenShooter::ScreenShooter(QDir folder) : folder_(std::move(folder))
 {
     test::trustTestCertificateAuthority();
-    server_.serveHost(QString::fromLatin1("erp.acme.test"));
-    server_.route("GET", handoffPath, test::FakeResponse::html(200, workspacePage));
+    // The workspace is linked in, where the program loads it from its library.
+    WebViewModule::setLoader([] {
+        return +[](const Uri& handoffUri, const QString& companyName, const CompanyConnection& connection) -> Screen* {
+            return new EmbeddedErpScreen(handoffUri, companyName, connection);
+        };
+    });
+    scripted_.serveHost(QString::fromLatin1("erp.acme.test"));
+    scripted_.route("GET", bootstrapPath,
+                    confirmed(200, R"({"api_version": "1", "configured": false, "company": null})"));
+    reach(demo_.proxyUrl());
+}
+
+void ScreenShooter::reach(const QByteArray& proxyUrl)
+{
+    // The settings go back before the next ones are read and put in their place.
+    proxy_.reset();
+    proxy_.emplace(proxyUrl);
 }
 
 void ScreenShooter::shootEveryScreen()
@@ -188,9 +179,10 @@ void ScreenShooter::shootEveryScreen()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         QCursor::setPos(screen->geometry().bottomRight());
 
-    // The start screen reads the list when it is made, so the list comes first.
+    // The start screen reads the list when it is made, so the list comes first; the demo company
+    // is the one used last.
     RememberedCompanies remembered(RememberedCompanies::defaultFilePath());
-    if (!remembered.remember(northwind) || !remembered.remember(acme))
+    if (!remembered.remember(acme) || !remembered.remember(demoCompany()))
         throw std::runtime_error("start: the remembered companies could not be written");
 
     CorvaneOneApp root;
@@ -235,27 +227,61 @@ void ScreenShooter::shootEveryScreen()
 
 LoginScreen* ScreenShooter::openLogin(CorvaneOneApp& root, CompanyCheck check)
 {
-    server_.route("GET", bootstrapPath, bootstrapAnswer(check == CompanyCheck::verified));
+    if (check == CompanyCheck::verified)
+        return openDemoLogin(root, demoCompany());
+    reach(scripted_.proxyUrl());
     auto* screen = new LoginScreen(acme);
     // As the start screen opens it.
     root.navigator()->replace(screen);
     const LoginState& state = *screen->state();
-    if (check == CompanyCheck::verified)
-        waitFor("login: the verified company", [&] { return state.company().has_value(); });
-    else
-        waitFor("login: the failed company check", [&] { return state.companyError().has_value(); });
+    waitFor("login: the failed company check", [&] { return state.companyError().has_value(); });
     // The relayout for the new state is posted; a grab does not run it.
     QCoreApplication::processEvents();
     return screen;
 }
 
+LoginScreen* ScreenShooter::openDemoLogin(CorvaneOneApp& root, const std::optional<CompanyConnection>& connection)
+{
+    reach(demo_.proxyUrl());
+    auto* screen = new LoginScreen(connection);
+    // As the start screen opens it.
+    root.navigator()->replace(screen);
+    const LoginState& state = *screen->state();
+    waitFor("login: the verified company", [&] { return state.company().has_value(); });
+    QList<CompanyLogo*> logos;
+    waitFor("login: the company's logo", [&] {
+        logos = screen->findChildren<CompanyLogo*>();
+        return !logos.isEmpty()
+            && std::ranges::none_of(logos, [](const CompanyLogo* logo) { return logo->look() == CompanyLogo::Look::waiting; });
+    });
+    if (!std::ranges::all_of(logos, [](const CompanyLogo* logo) { return logo->look() == CompanyLogo::Look::image; }))
+        throw std::runtime_error("login: the demo company's logo did not load");
+    // The relayout for the new state is posted; a grab does not run it.
+    QCoreApplication::processEvents();
+    return screen;
+}
+
+Screen* ScreenShooter::signInAsDemoUser(CorvaneOneApp& root, LoginScreen& screen, const std::string& shot)
+{
+    const QPointer<LoginScreen> login(&screen);
+    LuxuryLoginCard& card = *screen.card();
+    QTest::keyClicks(card.usernameField()->edit(), QString::fromLatin1(demo::userName));
+    QTest::keyClicks(card.passwordField()->edit(), QString::fromLatin1(demo::userPassword));
+    QTest::mouseClick(card.signInButton(), Qt::LeftButton);
+    const Navigator& navigator = *root.navigator();
+    waitFor(shot + ": the demo user's sign-in", [&] {
+        return navigator.currentScreen() != login.data() || login->state()->signInError().has_value();
+    });
+    if (navigator.currentScreen() == login.data())
+        throw std::runtime_error(shot + ": the demo refused its user: " + login->state()->signInError()->toStdString());
+    return navigator.currentScreen();
+}
+
 void ScreenShooter::failSignIn(CorvaneOneApp& root, LoginScreen& screen)
 {
-    const QByteArray refusal = R"({"detail": "No active account found with the given credentials."})";
-    server_.route("POST", loginPath, test::FakeResponse::json(401, refusal));
     LuxuryLoginCard& card = *screen.card();
-    QTest::keyClicks(card.usernameField()->edit(), QStringLiteral("amina.rahimi"));
-    QTest::keyClicks(card.passwordField()->edit(), QStringLiteral("not-her-password"));
+    QTest::keyClicks(card.usernameField()->edit(), QString::fromLatin1(demo::userName));
+    QTest::keyClicks(card.passwordField()->edit(), QStringLiteral("not-the-password"));
     QTest::mouseClick(card.signInButton(), Qt::LeftButton);
     const LoginState& state = *screen.state();
     waitFor("login: the refused sign-in", [&] { return state.signInError().has_value(); });
@@ -315,12 +341,15 @@ void ScreenShooter::shootLoginMotion(CorvaneOneApp& root)
 
 void ScreenShooter::shootWorkspace(CorvaneOneApp& root)
 {
-    auto* screen = new EmbeddedErpScreen(Uri::parse(handoffUri), QString::fromStdString(acme.companyName), acme);
-    root.navigator()->replace(screen);
+    LoginScreen& login = *openDemoLogin(root, demoCompany());
+    auto* screen = qobject_cast<EmbeddedErpScreen*>(signInAsDemoUser(root, login, "workspace"));
+    if (!screen)
+        throw std::runtime_error("workspace: the sign-in did not open the web workspace");
     const MacOSErpScreen& workspace = *screen->workspace();
-    waitFor("workspace: the loaded page", [&] {
+    waitFor("workspace: the invoices page", [&] {
         return workspace.webView() && !workspace.progressBar()->isVisible() && !workspace.cover()->isVisible()
-            && showsWorkspacePage(*workspace.webView()->view());
+            && workspace.webView()->view()->url().path() == invoicesPath
+            && showsInvoicesPage(*workspace.webView()->view());
     });
     save(root, QStringLiteral("workspace"));
 }
@@ -339,8 +368,9 @@ void ScreenShooter::shootUpdateCenter(CorvaneOneApp& root)
     save(root, QStringLiteral("update_center"));
 }
 
-DashboardScreen* ScreenShooter::openDashboard(CorvaneOneApp& root)
+DashboardScreen* ScreenShooter::openScriptedDashboard(CorvaneOneApp& root)
 {
+    reach(scripted_.proxyUrl());
     auto client = std::make_unique<ApiClient>(acme.apiBaseUrl, acme.companyId);
     client->setAccessToken("screenshot-session");
     auto* screen = new DashboardScreen(std::move(client), dashboardUser);
@@ -351,25 +381,28 @@ DashboardScreen* ScreenShooter::openDashboard(CorvaneOneApp& root)
 void ScreenShooter::shootDashboard(CorvaneOneApp& root)
 {
     resizeRoot(root, dashboardDesktopSize);
-    const auto requestsBefore = server_.requests().size();
-    test::FakeResponse held = confirmed(200, dashboardAnswer);
+    const auto requestsBefore = scripted_.requests().size();
+    // Held for longer than the picture takes.
+    test::FakeResponse held = confirmed(200, "{}");
     held.delayBeforeHeaders = std::chrono::minutes(1);
-    server_.route("GET", dashboardPath, held);
-    DashboardScreen* screen = openDashboard(root);
+    scripted_.route("GET", dashboardPath, held);
+    DashboardScreen* screen = openScriptedDashboard(root);
     waitFor("dashboard: the load under way", [&] {
-        return server_.requests().size() > requestsBefore && qobject_cast<DashboardLoading*>(screen->body());
+        return scripted_.requests().size() > requestsBefore && qobject_cast<DashboardLoading*>(screen->body());
     });
     save(root, QStringLiteral("dashboard_loading"));
 
-    server_.route("GET", dashboardPath, confirmed(401, "{}"));
-    screen = openDashboard(root);
+    scripted_.route("GET", dashboardPath, confirmed(401, "{}"));
+    screen = openScriptedDashboard(root);
     waitFor("dashboard: the expired session", [&] { return qobject_cast<DashboardError*>(screen->body()) != nullptr; });
     QCoreApplication::processEvents();
     save(root, QStringLiteral("dashboard_error"));
 
-    server_.route("GET", dashboardPath, confirmed(200, dashboardAnswer));
-    server_.route("GET", navigationPath, confirmed(200, navigationAnswer));
-    screen = openDashboard(root);
+    // Without a company connection: the default company API, which the demo company answers.
+    LoginScreen& login = *openDemoLogin(root, std::nullopt);
+    screen = qobject_cast<DashboardScreen*>(signInAsDemoUser(root, login, "dashboard"));
+    if (!screen)
+        throw std::runtime_error("dashboard: the sign-in did not open the dashboard");
     waitFor("dashboard: the loaded figures", [&] { return qobject_cast<NavigationShell*>(screen->body()) != nullptr; });
     QCoreApplication::processEvents();
     save(root, QStringLiteral("dashboard_desktop"));
