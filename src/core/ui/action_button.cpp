@@ -12,6 +12,8 @@ constexpr qreal radius = 14;
 constexpr int labelPixelSize = 15;
 constexpr int iconPixelSize = 20;
 constexpr int iconGap = 8;
+constexpr qreal focusRingWidth = 2;
+constexpr qreal focusRingInset = 3;
 } // namespace
 
 ActionButton::ActionButton(const QString& label, Style style, QWidget* parent) : HoverButton(parent), style_(style)
@@ -69,7 +71,12 @@ void ActionButton::paintEvent(QPaintEvent*)
         }
         labelColor = isEnabled() ? scheme.secondary : scheme.outline;
     }
-    if (hasFocus()) {
+    if (hasFocus() && style_ == Style::filled) {
+        // A ring in the label's ink inside the edge: a light one would vanish into the gold.
+        painter.setPen(QPen(labelColor, focusRingWidth));
+        painter.drawRoundedRect(box.adjusted(focusRingInset, focusRingInset, -focusRingInset, -focusRingInset),
+                                radius - focusRingInset, radius - focusRingInset);
+    } else if (hasFocus()) {
         painter.setPen(QPen(scheme.secondary, 1.5));
         painter.drawPath(shape);
     }

@@ -1,6 +1,9 @@
 #include "core/ui/focus.h"
 
+#include <QLineEdit>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace corvane {
 
@@ -13,6 +16,20 @@ bool focusFirstControl(QWidget* root)
         }
     }
     return false;
+}
+
+void submitOrMoveOn(std::initializer_list<QLineEdit*> fields, const QLineEdit* from,
+                    const std::function<void()>& submit)
+{
+    auto after = std::find(fields.begin(), fields.end(), from);
+    if (after != fields.end())
+        ++after;
+    const auto empty =
+        std::find_if(after, fields.end(), [](const QLineEdit* field) { return field->text().isEmpty(); });
+    if (empty != fields.end())
+        (*empty)->setFocus(Qt::TabFocusReason);
+    else
+        submit();
 }
 
 } // namespace corvane

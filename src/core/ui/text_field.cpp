@@ -103,6 +103,8 @@ void TextField::setErrorText(const QString& message)
 {
     error_->setText(message);
     error_->setVisible(!message.isEmpty());
+    // A screen reader reads the message with the field.
+    edit_->setAccessibleDescription(message);
     update();
 }
 

@@ -88,8 +88,10 @@ private slots:
         TextField field(QStringLiteral("Company ID"));
         field.setErrorText(QStringLiteral("Enter the company ID."));
         QCOMPARE(field.errorText(), QStringLiteral("Enter the company ID."));
+        QCOMPARE(field.edit()->accessibleDescription(), QStringLiteral("Enter the company ID."));
         field.setErrorText({});
         QVERIFY(field.errorText().isEmpty());
+        QVERIFY(field.edit()->accessibleDescription().isEmpty());
     }
 };
 

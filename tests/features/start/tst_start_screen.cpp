@@ -9,10 +9,13 @@
 #include "features/start/presentation/start_screen.h"
 #include "features/start/presentation/start_state.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace corvane;
 
@@ -35,6 +38,68 @@ void fillAndContinue(StartScreen* screen, const Form& form)
     QTest::mouseClick(screen->findChild<QWidget*>(QStringLiteral("continueButton")), Qt::LeftButton);
 }
 
+const CompanyConnection acmeHq{validAddress, CompanyLaunchMode::webErp, validId, "Acme HQ"};
+const CompanyConnection beta{"https://erp.beta.test/api/v1/", CompanyLaunchMode::webErp,
+                             "aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee", "Beta"};
+const CompanyConnection betaGroup{beta.apiBaseUrl, beta.launchMode, beta.companyId, "Beta Group"};
+const CompanyConnection gammaCo{"https://erp.gamma.test/api/v1/", CompanyLaunchMode::webErp,
+                                "11111111-2222-3333-4444-555555555555", "Gamma"};
+const CompanyConnection delta{"https://erp.delta.test/api/v1/", CompanyLaunchMode::webErp,
+                              "99999999-8888-7777-6666-555555555555", "Delta"};
+
+// A list as an administrator writes it by hand.
+QByteArray companiesIni(const std::vector<CompanyConnection>& companies)
+{
+    QByteArray text = "[companies]\n";
+    for (std::size_t i = 0; i < companies.size(); ++i) {
+        const QByteArray index = QByteArray::number(i + 1) + '\\';
+        text += index + "api_base_url=" + companies[i].apiBaseUrl.c_str() + "\n";
+        text += index + "company_id=" + companies[i].companyId.c_str() + "\n";
+        text += index + "company_name=" + companies[i].companyName.c_str() + "\n";
+        text += index + "launch_mode=web_erp\n";
+    }
+    return text + "size=" + QByteArray::number(companies.size()) + "\n";
+}
+
+// The organisation's list inside a configuration folder, where the program looks for it.
+void writeProvided(const QString& configFolder, const QByteArray& text)
+{
+    const QString folder = QDir(configFolder).filePath(QStringLiteral("corvane/corvane-one"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile file(QDir(folder).filePath(QStringLiteral("companies.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// The rows top to bottom as the user meets them: what each opens, its mark, whether it can be forgotten.
+QStringList describeRows(StartScreen* screen)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto rows = screen->findChildren<RememberedCompanyRow*>();
+    const auto top = [screen](QWidget* row) { return row->mapTo(screen, QPoint()).y(); };
+    std::sort(rows.begin(), rows.end(), [&](QWidget* a, QWidget* b) { return top(a) < top(b); });
+    QStringList described;
+    for (RememberedCompanyRow* row : rows) {
+        QString text = row->accessibleName();
+        if (!row->accessibleDescription().isEmpty())
+            text += QStringLiteral(" (%1)").arg(row->accessibleDescription());
+        if (row->forgetButton() || !row->findChildren<IconButton*>().isEmpty())
+            text += QStringLiteral(", can be forgotten");
+        described << text;
+    }
+    return described;
+}
+
+QString providedRow(const CompanyConnection& company)
+{
+    return QStringLiteral("Open %1 (Provided by your organisation)").arg(QString::fromStdString(company.companyName));
+}
+
+QString rememberedRow(const CompanyConnection& company)
+{
+    return QStringLiteral("Open %1, can be forgotten").arg(QString::fromStdString(company.companyName));
+}
+
 } // namespace
 
 class TestStartScreen : public QObject {
@@ -52,9 +117,34 @@ private:
         return screen;
     }
 
+    // Configuration folders of this run: the user's own, none with a list, and three with one.
+    QString folder(const QString& name) const { return dir_.filePath(name); }
+
+    void setSystemFolders(const QStringList& folders)
+    {
+        qputenv("XDG_CONFIG_DIRS", folders.join(QLatin1Char(':')).toUtf8());
+    }
+
 private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("corvane"));
+        QCoreApplication::setApplicationName(QStringLiteral("corvane-one"));
+        qputenv("XDG_CONFIG_HOME", folder(QStringLiteral("home")).toUtf8());
+        QVERIFY(RememberedCompanies::defaultFilePath().startsWith(dir_.path()));
+        QVERIFY(QDir().mkpath(folder(QStringLiteral("empty"))));
+        // Beside a valid company: a damaged one, and one the user remembers under another name.
+        CompanyConnection damaged = gammaCo;
+        damaged.apiBaseUrl = "http://erp.gamma.test/api/v1/";
+        writeProvided(folder(QStringLiteral("first")), companiesIni({acmeHq, damaged, betaGroup}));
+        writeProvided(folder(QStringLiteral("second")), companiesIni({delta}));
+        // Found only by a reader that takes a relative entry from the working folder.
+        writeProvided(folder(QStringLiteral("relative")), companiesIni({acmeHq}));
+    }
+
     void init()
     {
+        setSystemFolders({folder(QStringLiteral("empty"))});
         storePath_ = dir_.filePath(QStringLiteral("companies-%1.ini").arg(QTest::currentTestFunction()));
         navigator_ = new Navigator(routes_);
         navigator_->resize(1280, 800);
@@ -180,6 +270,80 @@ private slots:
         const auto rows = start->findChildren<RememberedCompanyRow*>();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first()->accessibleName(), QStringLiteral("Open Acme"));
+    }
+
+    void organisationCompaniesComeFirstAndCannotBeForgotten_data()
+    {
+        QTest::addColumn<QStringList>("systemFolders");
+        QTest::addColumn<bool>("userListInItsFolder");
+        QTest::addColumn<QStringList>("rows");
+
+        const QString empty = folder(QStringLiteral("empty"));
+        const QString first = folder(QStringLiteral("first"));
+        const QString second = folder(QStringLiteral("second"));
+        const QStringList userRows{rememberedRow(beta), rememberedRow(gammaCo)};
+
+        QTest::newRow("no list anywhere: the screen as before") << QStringList{empty} << false << userRows;
+        QTest::newRow("the user's own folder holds no organisation's list")
+            << QStringList{empty} << true << userRows;
+        QTest::newRow("provided first; damaged skipped; one the user remembers shown once, as provided")
+            << QStringList{first} << false
+            << QStringList{providedRow(acmeHq), providedRow(betaGroup), rememberedRow(gammaCo)};
+        QTest::newRow("the first folder holding a list wins")
+            << QStringList{empty, second, first} << false
+            << QStringList{providedRow(delta), rememberedRow(beta), rememberedRow(gammaCo)};
+        QTest::newRow("a relative folder is ignored")
+            << QStringList{QStringLiteral("relative"), second} << false
+            << QStringList{providedRow(delta), rememberedRow(beta), rememberedRow(gammaCo)};
+    }
+
+    void organisationCompaniesComeFirstAndCannotBeForgotten()
+    {
+        QFETCH(QStringList, systemFolders);
+        QFETCH(bool, userListInItsFolder);
+        QFETCH(QStringList, rows);
+
+        const QString userList = userListInItsFolder ? RememberedCompanies::defaultFilePath() : storePath_;
+        QFile::remove(userList);
+        RememberedCompanies store(userList);
+        QVERIFY(store.remember(gammaCo));
+        QVERIFY(store.remember(beta));
+        setSystemFolders(systemFolders);
+        const QString workingFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir_.path()));
+        StartScreen* start = openStart(userList);
+        QDir::setCurrent(workingFolder);
+        QFile::remove(RememberedCompanies::defaultFilePath());
+
+        QCOMPARE(describeRows(start), rows);
+    }
+
+    void choosingAProvidedCompanyOpensItAndWritesNoList()
+    {
+        QFile systemFile(folder(QStringLiteral("first/corvane/corvane-one/companies.ini")));
+        QVERIFY(systemFile.open(QIODevice::ReadOnly));
+        const QByteArray before = systemFile.readAll();
+        systemFile.close();
+        RememberedCompanies store(storePath_);
+        QVERIFY(store.remember(gammaCo));
+        setSystemFolders({folder(QStringLiteral("first"))});
+
+        StartScreen* start = openStart(storePath_);
+        const auto rows = start->findChildren<RememberedCompanyRow*>();
+        const auto acmeRow = std::find_if(rows.begin(), rows.end(), [](QWidget* row) {
+            return row->accessibleName() == QStringLiteral("Open Acme HQ");
+        });
+        QVERIFY(acmeRow != rows.end());
+        QTest::mouseClick(*acmeRow, Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_VERIFY(qobject_cast<LoginScreen*>(navigator_->currentScreen()));
+        QCOMPARE(*qobject_cast<LoginScreen*>(navigator_->currentScreen())->connection(), acmeHq);
+
+        // The organisation offers it at every start: it takes no room in the user's list.
+        const auto remembered = RememberedCompanies(storePath_).load();
+        QCOMPARE(remembered.size(), 1u);
+        QCOMPARE(remembered.front(), gammaCo);
+        QVERIFY(systemFile.open(QIODevice::ReadOnly));
+        QCOMPARE(systemFile.readAll(), before);
     }
 
     void aListThatCannotBeWrittenGivesANoticeAndStillYieldsTheConnection()

@@ -48,6 +48,8 @@ DesktopLoginLayout::DesktopLoginLayout(LoginState* state, FrostedBackdrop* backd
     regionColumn->addWidget(frame_, 0, Qt::AlignRight);
     regionColumn->addStretch(1);
     cardRegion_ = makeSeeThroughScrollArea(regionContent, this);
+    // Tab goes from control to control; the region scrolls to the one in focus.
+    cardRegion_->setFocusPolicy(Qt::NoFocus);
     mainRow_->addWidget(hero_, heroShares);
     mainRow_->addWidget(cardRegion_, cardShares);
     column_->addLayout(mainRow_, 1);

@@ -4,6 +4,7 @@
 #include "core/theme/theme_palette.h"
 #include "core/ui/action_button.h"
 #include "core/ui/error_panel.h"
+#include "core/ui/focus.h"
 #include "core/ui/icon_button.h"
 #include "core/ui/labels.h"
 #include "core/ui/rule.h"
@@ -89,6 +90,9 @@ LuxuryLoginCard::LuxuryLoginCard(LoginState* state, FrostedBackdrop* backdrop, c
     setAccessibleName(QStringLiteral("Sign in"));
     companyError_->setObjectName(QStringLiteral("companyErrorPanel"));
     companyError_->actionButton()->setObjectName(QStringLiteral("retryButton"));
+    // Read as a word, not spelt out as the capitals on the button would be.
+    companyError_->actionButton()->setAccessibleName(QStringLiteral("Retry"));
+    companyError_->actionButton()->setAccessibleDescription(QStringLiteral("Checks the company server again"));
     username_->setObjectName(QStringLiteral("usernameField"));
     password_->setObjectName(QStringLiteral("passwordField"));
     showPassword_->setObjectName(QStringLiteral("showPasswordButton"));
@@ -122,8 +126,11 @@ LuxuryLoginCard::LuxuryLoginCard(LoginState* state, FrostedBackdrop* backdrop, c
 
     connect(username_->edit(), &QLineEdit::textEdited, state_, &LoginState::setUsername);
     connect(password_->edit(), &QLineEdit::textEdited, state_, &LoginState::setPassword);
-    connect(username_->edit(), &QLineEdit::returnPressed, password_->edit(), [this] { password_->edit()->setFocus(); });
-    connect(password_->edit(), &QLineEdit::returnPressed, this, &LuxuryLoginCard::submitPassword);
+    for (QLineEdit* edit : {username_->edit(), password_->edit()}) {
+        connect(edit, &QLineEdit::returnPressed, this, [this, edit] {
+            submitOrMoveOn({username_->edit(), password_->edit()}, edit, [this] { submit(); });
+        });
+    }
     connect(showPassword_, &IconButton::clicked, state_, &LoginState::toggleObscurePassword);
     connect(companyError_, &ErrorPanel::actionTriggered, state_, [this] { (void)state_->loadCompany(); });
     connect(signIn_, &PremiumSignInButton::clicked, state_, [this] { (void)state_->signIn(); });
@@ -161,6 +168,11 @@ void LuxuryLoginCard::setSizes(const LoginSizes& sizes)
 void LuxuryLoginCard::refresh()
 {
     const bool enabled = state_->formEnabled();
+    const bool opening = enabled && !username_->isEnabled();
+    // While the form is closed the card holds the focus, rather than Qt passing it on to whatever
+    // control follows in the window.
+    if (!enabled && isAncestorOf(window()->focusWidget()))
+        setFocus(Qt::OtherFocusReason);
     subtitle_->setText(state_->company() ? QStringLiteral("Access your secure workspace")
                                          : QStringLiteral("Verifying your secure workspace"));
 
@@ -185,6 +197,10 @@ void LuxuryLoginCard::refresh()
     updateSpacing();
 
     signIn_->setStatus(enabled, state_->isSigningIn(), state_->isVerifyingCompany());
+    // The form opens with the user name to type, unless the user has put the focus on a control.
+    const QWidget* focused = window()->focusWidget();
+    if (opening && !(focused && (focused->focusPolicy() & Qt::TabFocus)))
+        username_->edit()->setFocus(Qt::OtherFocusReason);
     update();
 }
 
@@ -194,7 +210,7 @@ void LuxuryLoginCard::updateSpacing()
     column_->setSpacing(errorShown ? sizes_->cardSpacingBesideError : sizes_->cardSpacing);
 }
 
-void LuxuryLoginCard::submitPassword()
+void LuxuryLoginCard::submit()
 {
     if (state_->formEnabled())
         (void)state_->signIn();

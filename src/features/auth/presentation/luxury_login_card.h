@@ -43,7 +43,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void submitPassword();
+    // Enter in a field, once the form is filled in.
+    void submit();
     // Tighter while an error panel shows, as the sizes ask.
     void updateSpacing();
     // The glass: the blurred scene behind the card under its tint, sheen and border, painted once

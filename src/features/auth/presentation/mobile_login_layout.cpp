@@ -44,7 +44,10 @@ MobileLoginLayout::MobileLoginLayout(LoginState* state, FrostedBackdrop* backdro
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(makeSeeThroughScrollArea(page, this));
+    QScrollArea* scroll = makeSeeThroughScrollArea(page, this);
+    // Tab goes from control to control; the page scrolls to the one in focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    outer->addWidget(scroll);
     refresh();
 
     // The company header stays in view from the first frame.

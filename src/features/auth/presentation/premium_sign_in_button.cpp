@@ -22,6 +22,8 @@ constexpr int verifyingSpinner = 16;
 constexpr TextStyle labelStyle{15, QFont::Bold, 3};
 constexpr qreal sheenOpacity = 0.35;
 constexpr qreal pressedShade = 0.14;
+constexpr qreal focusRingWidth = 2;
+constexpr qreal focusRingInset = 4;
 
 using namespace std::chrono_literals;
 constexpr qreal hoverScale = 1.012;
@@ -216,8 +218,11 @@ void PremiumSignInButton::paintEvent(QPaintEvent*)
     if (isDown())
         painter.fillPath(shape, withOpacity(Theme::shadow, pressedShade));
     if (hasFocus()) {
-        painter.setPen(QPen(Theme::paleGold, 1.5));
-        painter.drawPath(shape);
+        // A ring in the ink of the words, inside the edge: a light one would vanish into the gold.
+        const QRectF ring = QRectF(rect()).adjusted(focusRingInset, focusRingInset, -focusRingInset, -focusRingInset);
+        painter.setPen(QPen(Theme::buttonText, focusRingWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(ring, cornerRadius - focusRingInset, cornerRadius - focusRingInset);
     }
 }
 

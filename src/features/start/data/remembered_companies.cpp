@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <limits>
 
 namespace corvane {
 namespace {
@@ -18,26 +19,16 @@ const QString idKey = QStringLiteral("company_id");
 const QString nameKey = QStringLiteral("company_name");
 const QString modeKey = QStringLiteral("launch_mode");
 
-bool sameCompany(const CompanyConnection& a, const CompanyConnection& b)
+const QString fileName = QStringLiteral("companies.ini");
+
+// Entries that fail the checks of a typed company, name an unknown launch mode or repeat an
+// earlier company are skipped.
+std::vector<CompanyConnection> readCompanies(const QString& filePath, std::size_t limit)
 {
-    return a.apiBaseUrl == b.apiBaseUrl && a.companyId == b.companyId;
-}
-
-} // namespace
-
-RememberedCompanies::RememberedCompanies(QString filePath) : filePath_(std::move(filePath)) {}
-
-QString RememberedCompanies::defaultFilePath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/companies.ini");
-}
-
-std::vector<CompanyConnection> RememberedCompanies::load() const
-{
-    QSettings settings(filePath_, QSettings::IniFormat);
+    QSettings settings(filePath, QSettings::IniFormat);
     std::vector<CompanyConnection> companies;
     const int count = settings.beginReadArray(group);
-    for (int i = 0; i < count && companies.size() < capacity; ++i) {
+    for (int i = 0; i < count && companies.size() < limit; ++i) {
         settings.setArrayIndex(i);
         const auto mode = companyLaunchModeFromText(settings.value(modeKey).toString().toStdString());
         CompanyConnection connection{
@@ -46,13 +37,56 @@ std::vector<CompanyConnection> RememberedCompanies::load() const
             .companyId = settings.value(idKey).toString().toStdString(),
             .companyName = settings.value(nameKey).toString().toStdString(),
         };
-        const bool duplicate = std::any_of(companies.begin(), companies.end(),
-                                           [&](const auto& known) { return sameCompany(known, connection); });
+        const bool duplicate = std::any_of(companies.begin(), companies.end(), [&](const auto& known) {
+            return RememberedCompanies::sameCompany(known, connection);
+        });
         if (mode && !duplicate && CompanyForm::isUsable(connection))
             companies.push_back(std::move(connection));
     }
     settings.endArray();
     return companies;
+}
+
+QString providedFilePath()
+{
+    // The user's own folder heads the list Qt gives; the system folders follow in XDG order.
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::AppConfigLocation)) {
+        // XDG ignores relative entries; Qt keeps them.
+        if (folder == userFolder || QDir::isRelativePath(folder))
+            continue;
+        const QString filePath = QDir(folder).filePath(fileName);
+        if (QFileInfo(filePath).isFile())
+            return filePath;
+    }
+    return {};
+}
+
+} // namespace
+
+bool RememberedCompanies::sameCompany(const CompanyConnection& a, const CompanyConnection& b)
+{
+    return a.apiBaseUrl == b.apiBaseUrl && a.companyId == b.companyId;
+}
+
+RememberedCompanies::RememberedCompanies(QString filePath) : filePath_(std::move(filePath)) {}
+
+QString RememberedCompanies::defaultFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') + fileName;
+}
+
+std::vector<CompanyConnection> RememberedCompanies::load() const
+{
+    return readCompanies(filePath_, capacity);
+}
+
+std::vector<CompanyConnection> RememberedCompanies::loadProvided()
+{
+    const QString filePath = providedFilePath();
+    if (filePath.isEmpty())
+        return {};
+    return readCompanies(filePath, std::numeric_limits<std::size_t>::max());
 }
 
 bool RememberedCompanies::remember(const CompanyConnection& connection)

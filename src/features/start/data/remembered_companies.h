@@ -24,6 +24,14 @@ public:
     // Where the list lives by default: the application's configuration folder.
     [[nodiscard]] static QString defaultFilePath();
 
+    // The list an administrator provides for every user of this computer, in the same format and
+    // checked entry by entry as load() does: the file in the first system configuration folder
+    // (XDG_CONFIG_DIRS) that holds one; empty when none does. The program only reads it.
+    [[nodiscard]] static std::vector<CompanyConnection> loadProvided();
+
+    // The same address and ID, whatever the name: the lists hold such a company once.
+    [[nodiscard]] static bool sameCompany(const CompanyConnection& a, const CompanyConnection& b);
+
     static constexpr std::size_t capacity = 8;
 
 private:

@@ -15,11 +15,14 @@ constexpr int badgeEdge = 40;
 constexpr int padding = 14;
 } // namespace
 
-RememberedCompanyRow::RememberedCompanyRow(const CompanyConnection& connection, QWidget* parent)
+RememberedCompanyRow::RememberedCompanyRow(const CompanyConnection& connection, Source source, QWidget* parent)
     : HoverButton(parent),
       name_(QString::fromStdString(connection.companyName)),
-      detail_(QString::fromStdString(Uri::parse(connection.apiBaseUrl).host())),
-      forget_(new IconButton(Icon::deleteOutline, QStringLiteral("Forget %1").arg(name_), this))
+      detail_(source == Source::organisation ? QString::fromUtf8(providedText)
+                                             : QString::fromStdString(Uri::parse(connection.apiBaseUrl).host())),
+      forget_(source == Source::organisation
+                  ? nullptr
+                  : new IconButton(Icon::deleteOutline, QStringLiteral("Forget %1").arg(name_), this))
 {
     setObjectName(QStringLiteral("rememberedCompany"));
     setAccessibleName(QStringLiteral("Open %1").arg(name_));
@@ -28,6 +31,10 @@ RememberedCompanyRow::RememberedCompanyRow(const CompanyConnection& connection, 
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(rowHeight);
+    if (source == Source::organisation) {
+        setAccessibleDescription(detail_);
+        return;
+    }
     forget_->setObjectName(QStringLiteral("forgetCompanyButton"));
     connect(forget_, &IconButton::clicked, this, &RememberedCompanyRow::forgetRequested);
 }
@@ -56,7 +63,7 @@ void RememberedCompanyRow::paintEvent(QPaintEvent*)
     Icons::paint(painter, badge, Glyph{Icon::business}, scheme.secondary, 22);
 
     const int textLeft = padding + badgeEdge + 12;
-    const int textWidth = forget_->x() - textLeft - 8;
+    const int textWidth = (forget_ ? forget_->x() - 8 : width() - padding) - textLeft;
     QFont nameFont = CorvaneTheme::font();
     nameFont.setPixelSize(15);
     nameFont.setWeight(QFont::DemiBold);
@@ -73,7 +80,8 @@ void RememberedCompanyRow::paintEvent(QPaintEvent*)
 
 void RememberedCompanyRow::resizeEvent(QResizeEvent* event)
 {
-    forget_->move(width() - padding + 4 - forget_->width(), (height() - forget_->height()) / 2);
+    if (forget_)
+        forget_->move(width() - padding + 4 - forget_->width(), (height() - forget_->height()) / 2);
     HoverButton::resizeEvent(event);
 }
 

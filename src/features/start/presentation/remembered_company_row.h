@@ -8,12 +8,18 @@ namespace corvane {
 
 class IconButton;
 
-// One remembered company: a click opens it, the trailing button forgets it.
+// One remembered company: a click opens it, the trailing button forgets it. A company the
+// organisation provides says so instead of its address and has no button: the user cannot forget it.
 class RememberedCompanyRow : public HoverButton {
     Q_OBJECT
 public:
-    explicit RememberedCompanyRow(const CompanyConnection& connection, QWidget* parent = nullptr);
+    enum class Source { user, organisation };
 
+    RememberedCompanyRow(const CompanyConnection& connection, Source source, QWidget* parent = nullptr);
+
+    static constexpr auto providedText = "Provided by your organisation";
+
+    // Null on a row the organisation provides.
     [[nodiscard]] IconButton* forgetButton() const { return forget_; }
     [[nodiscard]] QSize sizeHint() const override;
 

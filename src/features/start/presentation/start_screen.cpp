@@ -3,6 +3,7 @@
 #include "core/theme/corvane_theme.h"
 #include "core/theme/text_styles.h"
 #include "core/ui/action_button.h"
+#include "core/ui/focus.h"
 #include "core/ui/labels.h"
 #include "core/ui/navigator.h"
 #include "core/ui/routes.h"
@@ -86,6 +87,8 @@ StartScreen::StartScreen(RememberedCompanies store, QWidget* parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
+    // Tab goes from control to control; the page scrolls to the one in focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* page = new QWidget;
     scroll->setWidget(page);
     // The screen paints the page behind the scroll area; setWidget() made the page opaque.
@@ -149,9 +152,12 @@ StartScreen::StartScreen(RememberedCompanies store, QWidget* parent)
         field->edit()->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
         connect->column()->addWidget(field);
     }
-    QObject::connect(address_, &TextField::submitted, companyId_, [this] { companyId_->setFocus(); });
-    QObject::connect(companyId_, &TextField::submitted, companyName_, [this] { companyName_->setFocus(); });
-    QObject::connect(companyName_, &TextField::submitted, this, &StartScreen::continueWithTypedCompany);
+    for (TextField* field : {address_, companyId_, companyName_}) {
+        QObject::connect(field, &TextField::submitted, this, [this, field] {
+            submitOrMoveOn({address_->edit(), companyId_->edit(), companyName_->edit()}, field->edit(),
+                           [this] { continueWithTypedCompany(); });
+        });
+    }
 
     notice_ = makeWrappingLabel(QString(), TextStyles::body, scheme.error, connect);
     notice_->setObjectName(QStringLiteral("startNotice"));
@@ -218,17 +224,23 @@ void StartScreen::rebuildCompanies()
         delete item->widget();
         delete item;
     }
-    const auto& companies = state_->companies();
-    companiesEmpty_->setVisible(companies.empty());
-    for (const CompanyConnection& company : companies) {
-        auto* row = new RememberedCompanyRow(company, companiesEmpty_->parentWidget());
+    const auto& provided = state_->providedCompanies();
+    const auto& remembered = state_->companies();
+    companiesEmpty_->setVisible(provided.empty() && remembered.empty());
+    const auto addRow = [this](const CompanyConnection& company, RememberedCompanyRow::Source source) {
+        auto* row = new RememberedCompanyRow(company, source, companiesEmpty_->parentWidget());
         // Queued: the row that asks is deleted by the rebuild that follows.
         connect(row, &RememberedCompanyRow::clicked, this, [this, company] { open(state_->choose(company)); },
                 Qt::QueuedConnection);
         connect(row, &RememberedCompanyRow::forgetRequested, this, [this, company] { state_->forget(company); },
                 Qt::QueuedConnection);
         companiesList_->addWidget(row);
-    }
+    };
+    // The organisation's companies come first.
+    for (const CompanyConnection& company : provided)
+        addRow(company, RememberedCompanyRow::Source::organisation);
+    for (const CompanyConnection& company : remembered)
+        addRow(company, RememberedCompanyRow::Source::user);
 }
 
 void StartScreen::paintEvent(QPaintEvent*)
