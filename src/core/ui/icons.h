@@ -45,6 +45,7 @@ enum class Icon : char16_t {
     keyboardReturn = 0xe31b,
     link = 0xe157,
     lockOutline = 0xe899,
+    logout = 0xe9ba,
     manageAccounts = 0xf02e,
     menu = 0xe5d2,
     northEast = 0xf1e1,

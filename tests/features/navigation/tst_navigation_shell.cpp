@@ -13,6 +13,7 @@
 #include "features/navigation/presentation/permission_footer.h"
 #include "features/navigation/presentation/rail_button.h"
 #include "features/navigation/presentation/sidebar.h"
+#include "features/navigation/presentation/sign_out_tile.h"
 #include "features/navigation/presentation/update_center_tile.h"
 #include "features/update/presentation/update_center_screen.h"
 
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -317,12 +319,14 @@ private slots:
         QVERIFY(shown<ModuleTile>(panel).isEmpty());
         if (window.shell->currentLayout() == Layout::tablet) {
             const auto buttons = shown<RailButton>(panel);
-            QCOMPARE(buttons.size(), 1);
+            QCOMPARE(buttons.size(), 2);
             QVERIFY(qobject_cast<CompactUpdateCenterButton*>(buttons.first()));
+            QCOMPARE(buttons.last()->accessibleName(), QStringLiteral("Sign out"));
             QVERIFY(shown<PermissionFooter>(panel).isEmpty());
         } else {
             QCOMPARE(shown<BrandHeader>(panel).size(), 1);
             QCOMPARE(shown<UpdateCenterTile>(panel).size(), 1);
+            QCOMPARE(shown<SignOutTile>(panel).size(), 1);
             QCOMPARE(shown<PermissionFooter>(panel).value(0)->text(), QStringLiteral("0 authorized modules"));
         }
     }
@@ -510,6 +514,47 @@ private slots:
         QCOMPARE(window.navigator.currentScreen(), window.screen);
     }
 
+    void signOutFollowsTheUpdateEntryInEveryLayout_data()
+    {
+        addLayoutRows();
+    }
+
+    void signOutFollowsTheUpdateEntryInEveryLayout()
+    {
+        QFETCH(int, width);
+        ShellWindow window(width);
+        window.navigator.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window.navigator));
+        QSignalSpy requests(window.shell, &NavigationShell::signOutRequested);
+        showModules(window);
+        QAbstractButton* update = buttonNamed(window.panel(), QStringLiteral("System Update"));
+        QAbstractButton* signOut = buttonNamed(window.panel(), QStringLiteral("Sign out"));
+        QVERIFY(update && signOut);
+        const int updateBottom = update->mapTo(window.shell, QPoint(0, update->height())).y();
+        QVERIFY(signOut->mapTo(window.shell, QPoint(0, 0)).y() >= updateBottom);
+        if (window.shell->currentLayout() == Layout::tablet) {
+            QVERIFY(qobject_cast<RailButton*>(signOut));
+            QCOMPARE(signOut->size(), QSize(48, 48));
+            QCOMPARE(signOut->toolTip(), QStringLiteral("Sign out"));
+        } else {
+            QVERIFY(qobject_cast<SignOutTile*>(signOut));
+        }
+
+        // Tab reaches it from the update entry; Space, Enter and a click each ask once.
+        update->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(update, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), signOut);
+        QTest::keyClick(signOut, Qt::Key_Space);
+        QCOMPARE(requests.count(), 1);
+        QTest::keyClick(signOut, Qt::Key_Return);
+        QTRY_COMPARE(requests.count(), 2);
+        QTest::mouseClick(signOut, Qt::LeftButton);
+        QCOMPARE(requests.count(), 3);
+        // The shell opens nothing itself: ending the session is its owner's business.
+        QCOMPARE(window.navigator.depth(), 1);
+        QVERIFY(!window.notice());
+    }
+
     void everyEntryIsReachedAndUsedWithTheKeyboard()
     {
         ShellWindow window(desktopWidth);
@@ -525,7 +570,7 @@ private slots:
             reached << focused->accessibleName();
             QTest::keyClick(focused, Qt::Key_Tab);
         }
-        QCOMPARE(reached, (QStringList{"Dashboard", "Sales", "Inventory", "System Update"}));
+        QCOMPARE(reached, (QStringList{"Dashboard", "Sales", "Inventory", "System Update", "Sign out"}));
 
         QAbstractButton* sales = buttonNamed(window.panel(), QStringLiteral("Sales"));
         sales->setFocus(Qt::TabFocusReason);

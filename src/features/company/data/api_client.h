@@ -44,6 +44,7 @@ public:
     // Sends "Authorization: Bearer <token>" from the next request on; a blank token removes it.
     void setAccessToken(std::string_view token);
     void clearAccessToken();
+    [[nodiscard]] bool hasAccessToken() const { return accessToken_.has_value(); }
 
     // Aborts every request in flight (they fail as cancellation); later requests fail the same way.
     void close();

@@ -7,6 +7,7 @@
 #include "core/ui/labels.h"
 #include "features/dashboard/presentation/dashboard_surface.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -18,6 +19,7 @@ constexpr int cardWidth = 440;
 constexpr int pageMargin = 24;
 constexpr int cardPadding = 32;
 constexpr int glyphSize = 48;
+constexpr int actionSpacing = 8;
 constexpr TextStyle titleStyle{22, QFont::Bold};
 constexpr TextStyle messageStyle{14};
 
@@ -50,6 +52,13 @@ DashboardError::DashboardError(const QString& message, QWidget* parent) : QWidge
     retry_ = new ActionButton(QStringLiteral("TRY AGAIN"), ActionButton::Style::filled, card);
     retry_->setLeadingIcon(Icon::refresh);
     connect(retry_, &ActionButton::clicked, this, &DashboardError::retryRequested);
+    signOut_ = new ActionButton(QStringLiteral("Sign out"), ActionButton::Style::text, card);
+    signOut_->setLeadingIcon(Icon::logout);
+    connect(signOut_, &ActionButton::clicked, this, &DashboardError::signOutRequested);
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(actionSpacing);
+    actions->addWidget(retry_, 1);
+    actions->addWidget(signOut_);
 
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(cardPadding, cardPadding, cardPadding, cardPadding);
@@ -60,7 +69,7 @@ DashboardError::DashboardError(const QString& message, QWidget* parent) : QWidge
     column->addSpacing(10);
     column->addWidget(message_);
     column->addSpacing(24);
-    column->addWidget(retry_);
+    column->addLayout(actions);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(pageMargin, pageMargin, pageMargin, pageMargin);

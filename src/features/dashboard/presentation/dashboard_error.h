@@ -8,7 +8,8 @@ namespace corvane {
 
 class ActionButton;
 
-// Why the dashboard could not be shown, in a centred card with a way to try again.
+// Why the dashboard could not be shown, in a centred card with a way to try again and a way out
+// of the session (an expired one cannot be tried again).
 class DashboardError : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +20,7 @@ public:
 
 signals:
     void retryRequested();
+    void signOutRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -27,6 +29,7 @@ private:
     QWidget* card_;
     QLabel* message_;
     ActionButton* retry_;
+    ActionButton* signOut_;
 };
 
 } // namespace corvane

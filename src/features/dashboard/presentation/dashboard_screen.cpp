@@ -2,6 +2,8 @@
 
 #include "core/theme/corvane_theme.h"
 #include "core/ui/focus.h"
+#include "core/ui/navigator.h"
+#include "core/ui/routes.h"
 #include "core/ui/shown_guard.h"
 #include "features/company/data/api_client.h"
 #include "features/dashboard/presentation/dashboard_error.h"
@@ -38,8 +40,21 @@ DashboardScreen::~DashboardScreen()
 
 void DashboardScreen::onRemoved()
 {
-    if (apiClient_)
-        apiClient_->close();
+    if (!apiClient_)
+        return;
+    // Closing only refuses later requests; the token itself must not outlive the session either.
+    apiClient_->clearAccessToken();
+    apiClient_->close();
+}
+
+void DashboardScreen::signOut()
+{
+    // Null once removed: a second press finds nothing left to do.
+    Navigator* nav = navigator();
+    if (!nav)
+        return;
+    // The removal closes the client in the same turn, so nothing can use the session after it.
+    nav->removeAllAndPush(nav->routes().startScreen());
 }
 
 void DashboardScreen::startLoad()
@@ -58,6 +73,7 @@ void DashboardScreen::rebuild()
     if (const auto& message = state_->errorMessage()) {
         auto* error = new DashboardError(*message);
         connect(error, &DashboardError::retryRequested, this, &DashboardScreen::startLoad);
+        connect(error, &DashboardError::signOutRequested, this, &DashboardScreen::signOut);
         showBody(error);
         return;
     }
@@ -65,7 +81,9 @@ void DashboardScreen::rebuild()
         return;
     auto* view = new DashboardView(*state_->dashboard(), user_);
     connect(view, &DashboardView::refreshRequested, this, &DashboardScreen::startLoad);
-    showBody(new NavigationShell(*state_->navigation(), dashboardKey, view));
+    auto* shell = new NavigationShell(*state_->navigation(), dashboardKey, view);
+    connect(shell, &NavigationShell::signOutRequested, this, &DashboardScreen::signOut);
+    showBody(shell);
 }
 
 void DashboardScreen::showBody(QWidget* body)

@@ -14,7 +14,8 @@ class DashboardScreenState;
 
 // Where a sign-in without a company connection leads: the company's headline figures inside the
 // navigation shell of the user's modules. It owns the API client the login screen handed over
-// and closes it when it goes away.
+// and closes it, token dropped, when it goes away; signing out takes every screen away and opens
+// the start.
 class DashboardScreen : public Screen {
     Q_OBJECT
 public:
@@ -34,6 +35,7 @@ protected:
 private:
     void rebuild();
     void showBody(QWidget* body);
+    void signOut();
     void startLoad();
 
     std::unique_ptr<ApiClient> apiClient_;

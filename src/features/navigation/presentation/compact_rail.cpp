@@ -37,9 +37,11 @@ CompactRail::CompactRail(const NavigationData& navigation, const QString& select
     QScrollArea* scroll = makeSeeThroughScrollArea(list, this);
     // Tab goes from entry to entry; the list itself is no stop of its own.
     scroll->setFocusPolicy(Qt::NoFocus);
-    // Made after the list, so that Tab reaches it after the modules.
+    // Made after the list, so that Tab reaches them after the modules.
     auto* update = new CompactUpdateCenterButton(this);
     connect(update, &CompactUpdateCenterButton::clicked, this, actions.openUpdateCenter);
+    auto* signOut = new RailButton({Icon::logout}, QStringLiteral("Sign out"), false, this);
+    connect(signOut, &RailButton::clicked, this, actions.signOut);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 24, 0, 18);
@@ -51,6 +53,8 @@ CompactRail::CompactRail(const NavigationData& navigation, const QString& select
     column->addWidget(new Rule(Qt::Horizontal, Theme::divider, 1, this));
     column->addSpacing(14);
     column->addWidget(update, 0, Qt::AlignHCenter);
+    column->addSpacing(buttonSpacing);
+    column->addWidget(signOut, 0, Qt::AlignHCenter);
 }
 
 } // namespace corvane

@@ -8,8 +8,8 @@
 namespace corvane {
 
 // The icon rail of a medium-width window: the monogram, one glyph button per top-level module
-// (scrolling when they do not fit) and the way to the update center. Selecting a module opens
-// it directly, children or not; the rail never expands a module.
+// (scrolling when they do not fit), the way to the update center and the sign-out. Selecting a
+// module opens it directly, children or not; the rail never expands a module.
 class CompactRail : public QWidget {
     Q_OBJECT
 public:

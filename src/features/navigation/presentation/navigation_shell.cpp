@@ -127,6 +127,7 @@ QWidget* NavigationShell::makeArrangement(Layout wanted)
     const ShellActions actions{
         .tapModule = [this](const NavigationItem& item) { handleModuleTap(item); },
         .openUpdateCenter = [this] { (void)openUpdateCenter(); },
+        .signOut = [this] { emit signOutRequested(); },
     };
     switch (wanted) {
     case Layout::phone:

@@ -12,9 +12,9 @@ namespace corvane {
 class PhoneShell;
 
 // The frame around a page of the signed-in client: the user's authorized modules beside (or, on a
-// narrow window, in a drawer above) the content, the way to the update center and the count of
-// modules. It picks its arrangement by the width of the whole window and switches at once when
-// that width crosses a boundary; it holds no state of its own beyond what shows.
+// narrow window, in a drawer above) the content, the way to the update center, the sign-out and
+// the count of modules. It picks its arrangement by the width of the whole window and switches at
+// once when that width crosses a boundary; it holds no state of its own beyond what shows.
 class NavigationShell : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +40,10 @@ public:
     [[nodiscard]] bool isDrawerOpen() const;
     void openDrawer();
     void closeDrawer();
+
+signals:
+    // "Sign out" was chosen in any arrangement; ending the session is up to whoever holds it.
+    void signOutRequested();
 
 private:
     void arrange(Layout wanted);

@@ -10,6 +10,7 @@ namespace corvane {
 struct ShellActions {
     std::function<void(const NavigationItem&)> tapModule;
     std::function<void()> openUpdateCenter;
+    std::function<void()> signOut;
 };
 
 } // namespace corvane

@@ -6,6 +6,7 @@
 #include "features/navigation/presentation/brand_header.h"
 #include "features/navigation/presentation/module_tile.h"
 #include "features/navigation/presentation/permission_footer.h"
+#include "features/navigation/presentation/sign_out_tile.h"
 #include "features/navigation/presentation/update_center_tile.h"
 
 #include <QScrollArea>
@@ -34,10 +35,12 @@ Sidebar::Sidebar(const NavigationData& navigation, const QString& selectedKey, c
     QScrollArea* scroll = makeSeeThroughScrollArea(list, this);
     // Tab goes from entry to entry; the list itself is no stop of its own.
     scroll->setFocusPolicy(Qt::NoFocus);
-    // Made after the list, so that Tab reaches it after the modules.
-    auto* update = new QVBoxLayout;
-    update->setContentsMargins(inset, 10, inset, 0);
-    update->addWidget(new UpdateCenterTile(actions.openUpdateCenter, this));
+    // Made after the list, so that Tab reaches them after the modules.
+    auto* fixedEntries = new QVBoxLayout;
+    fixedEntries->setContentsMargins(inset, 10, inset, 0);
+    fixedEntries->setSpacing(tileSpacing);
+    fixedEntries->addWidget(new UpdateCenterTile(actions.openUpdateCenter, this));
+    fixedEntries->addWidget(new SignOutTile(actions.signOut, this));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -46,7 +49,7 @@ Sidebar::Sidebar(const NavigationData& navigation, const QString& selectedKey, c
     column->addWidget(new Rule(Qt::Horizontal, Theme::divider, 1, this));
     column->addWidget(scroll, 1);
     column->addWidget(new Rule(Qt::Horizontal, Theme::divider, 1, this));
-    column->addLayout(update);
+    column->addLayout(fixedEntries);
     column->addWidget(new PermissionFooter(navigation.moduleCount(), navigation.isAdmin(), this));
 }
 

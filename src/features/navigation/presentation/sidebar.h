@@ -8,7 +8,7 @@
 namespace corvane {
 
 // The full list of modules: the brand header, the module tiles (scrolling when they do not
-// fit), the way to the update center and the count of authorized modules.
+// fit), the way to the update center, the sign-out and the count of authorized modules.
 class Sidebar : public QWidget {
     Q_OBJECT
 public:
