@@ -196,6 +196,9 @@ void ScreenShooter::shootEveryScreen()
     motion.setClock([this] { return motionTime_; });
     settleLogin(root, *openLogin(root, CompanyCheck::verified));
     save(root, QStringLiteral("login_verified"));
+    // Without a company connection: no title bar, the way back to the start below the card.
+    settleLogin(root, *openDemoLogin(root, std::nullopt));
+    save(root, QStringLiteral("login_without_company"));
     settleLogin(root, *openLogin(root, CompanyCheck::failed));
     save(root, QStringLiteral("login_failed"));
     LoginScreen* refused = openLogin(root, CompanyCheck::verified);

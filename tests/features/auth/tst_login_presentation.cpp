@@ -1,4 +1,5 @@
 #include "app/app_routes.h"
+#include "core/config/api_config.h"
 #include "core/ui/action_button.h"
 #include "core/ui/effects/gaussian_blur.h"
 #include "core/ui/elided_label.h"
@@ -6,6 +7,7 @@
 #include "core/ui/icon_button.h"
 #include "core/ui/navigator.h"
 #include "core/ui/title_bar.h"
+#include "core/uri/uri.h"
 #include "features/auth/presentation/company_identity_badge.h"
 #include "features/auth/presentation/company_logo.h"
 #include "features/auth/presentation/hero_title.h"
@@ -16,12 +18,14 @@
 #include "features/auth/presentation/luxury_text_field.h"
 #include "features/auth/presentation/official_logo.h"
 #include "features/auth/presentation/premium_sign_in_button.h"
+#include "features/start/presentation/start_screen.h"
 #include "support/company_api_fixture.h"
 #include "support/wait_until.h"
 
 #include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -124,6 +128,12 @@ QSize bodyOfWindow(QSize window)
     return {window.width(), window.height() - TitleBar::height};
 }
 
+// Without a connection the sign-in goes to the default company API, which the fake server answers.
+void serveTheDefaultCompany(CompanyApiFixture& api)
+{
+    api.server.serveHost(QString::fromStdString(Uri::parse(ApiConfig::defaultBaseUrl()).host()));
+}
+
 // The scroll area the card stands in, on either layout.
 QScrollArea* scrollAreaAround(const QWidget* widget)
 {
@@ -156,6 +166,7 @@ int requestsTo(const test::FakeCompanyServer& server, const QByteArray& path)
 }
 
 enum class Reached { verifying, verified, checkFailed, signingIn, signInFailed };
+enum class WayBack { chooseCompanyButton, escape, mouseBackButton };
 
 // Scripts the server and acts as the user until the screen shows `reached`.
 void reach(Reached reached, CompanyApiFixture& api, ScreenHarness& login)
@@ -205,6 +216,7 @@ struct Expected {
 } // namespace
 
 Q_DECLARE_METATYPE(Reached)
+Q_DECLARE_METATYPE(WayBack)
 Q_DECLARE_METATYPE(Expected)
 Q_DECLARE_METATYPE(std::optional<FakeResponse>)
 Q_DECLARE_METATYPE(CompanyLogo::Look)
@@ -435,8 +447,13 @@ private slots:
     void anErrorStillFitsTheStartingWindow_data()
     {
         QTest::addColumn<Reached>("reached");
-        QTest::newRow("company check failed") << Reached::checkFailed;
-        QTest::newRow("sign-in failed") << Reached::signInFailed;
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("company check failed") << Reached::checkFailed << true;
+        QTest::newRow("sign-in failed") << Reached::signInFailed << true;
+        // No title bar, but the way back to choosing a company below the card's closing line.
+        QTest::newRow("without a company, verified") << Reached::verified << false;
+        QTest::newRow("without a company, company check failed") << Reached::checkFailed << false;
+        QTest::newRow("without a company, sign-in failed") << Reached::signInFailed << false;
     }
 
     // At the window's starting size the card with its error panel is seen whole, shadow and all,
@@ -444,8 +461,12 @@ private slots:
     void anErrorStillFitsTheStartingWindow()
     {
         QFETCH(Reached, reached);
+        QFETCH(bool, connected);
         CompanyApiFixture api;
-        ScreenHarness login(acme, bodyOfWindow({1280, 800}));
+        if (!connected)
+            serveTheDefaultCompany(api);
+        ScreenHarness login(connected ? std::optional(acme) : std::nullopt,
+                            connected ? bodyOfWindow({1280, 800}) : QSize(1280, 800));
         reach(reached, api, login);
         if (QTest::currentTestFailed())
             return;
@@ -527,6 +548,74 @@ private slots:
         QCOMPARE(login.screen->layoutChoice(), (LoginLayoutChoice{.mobile = false, .compact = false}));
         QCOMPARE(login.card()->subtitle()->text(), verifyingSubtitle);
         QVERIFY(login.screen->findChild<QWidget*>(QStringLiteral("heroPanel")));
+    }
+
+    void wayBackToChooseACompany_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<Reached>("reached");
+        QTest::addColumn<WayBack>("way");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("button") << false << Reached::verified << WayBack::chooseCompanyButton << true;
+        QTest::newRow("button while signing in") << false << Reached::signingIn << WayBack::chooseCompanyButton
+                                                 << false;
+        QTest::newRow("escape in the user name") << false << Reached::verified << WayBack::escape << true;
+        // The check failed: the keyboard rests on the screen itself, on no control.
+        QTest::newRow("escape on the screen") << false << Reached::checkFailed << WayBack::escape << true;
+        QTest::newRow("escape while signing in") << false << Reached::signingIn << WayBack::escape << false;
+        // A text field takes every press on it; the back button still leaves.
+        QTest::newRow("back button on the user name") << false << Reached::verified << WayBack::mouseBackButton
+                                                       << true;
+        QTest::newRow("back button while signing in") << false << Reached::signingIn << WayBack::mouseBackButton
+                                                       << false;
+        // With a connection "Change company" in the title bar is the way back.
+        QTest::newRow("company, escape") << true << Reached::verified << WayBack::escape << false;
+        QTest::newRow("company, back button") << true << Reached::verified << WayBack::mouseBackButton << false;
+    }
+
+    void wayBackToChooseACompany()
+    {
+        QFETCH(bool, connected);
+        QFETCH(Reached, reached);
+        QFETCH(WayBack, way);
+        QFETCH(bool, leaves);
+        CompanyApiFixture api;
+        if (!connected)
+            serveTheDefaultCompany(api);
+        ScreenHarness login(connected ? std::optional(acme) : std::nullopt);
+        reach(reached, api, login);
+        if (QTest::currentTestFailed())
+            return;
+        QCoreApplication::processEvents();
+
+        ActionButton* button = login.card()->chooseCompanyButton();
+        QCOMPARE(button != nullptr, !connected);
+        if (button) {
+            QCOMPARE(button->accessibleName(), QStringLiteral("Choose a company"));
+            QCOMPARE(button->isEnabled(), reached != Reached::signingIn);
+        }
+        const QPointer<LoginScreen> screen(login.screen);
+        switch (way) {
+        case WayBack::chooseCompanyButton:
+            QTest::mouseClick(button, Qt::LeftButton);
+            break;
+        case WayBack::escape: {
+            // Where the window sends a key: the control with the focus, else the window itself.
+            QWidget* focused = login.navigator.focusWidget();
+            if (reached == Reached::checkFailed)
+                QCOMPARE(focused, login.screen);
+            QTest::keyClick(focused ? focused : &login.navigator, Qt::Key_Escape);
+            break;
+        }
+        case WayBack::mouseBackButton:
+            QTest::mousePress(login.username(), Qt::BackButton);
+            break;
+        }
+
+        QCOMPARE(qobject_cast<StartScreen*>(login.navigator.currentScreen()) != nullptr, leaves);
+        QCOMPARE(screen && screen->isShown(), !leaves);
+        if (!leaves && reached == Reached::signingIn)
+            QVERIFY(screen->state()->isSigningIn());
     }
 
     void companyLogoFallsBackToTheTile_data()

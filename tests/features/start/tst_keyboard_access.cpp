@@ -236,7 +236,8 @@ private:
         QTest::newRow("login verified, mobile")
             << Opened::loginVerified << QSize(420, 860) << username << form + QStringList{changeCompany};
         QTest::newRow("login without a connection")
-            << Opened::loginWithoutConnection << QSize(1280, 800) << username << form;
+            << Opened::loginWithoutConnection << QSize(1280, 800) << username
+            << form + QStringList{QStringLiteral("Choose a company")};
         QTest::newRow("login, company check failed")
             << Opened::loginCheckFailed << QSize(1280, 860) << QString()
             << QStringList{changeCompany, QStringLiteral("Retry")};

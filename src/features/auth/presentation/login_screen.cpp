@@ -11,10 +11,25 @@
 #include "features/auth/presentation/login_state.h"
 #include "features/company/data/api_client.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
 namespace corvane {
+namespace {
+
+bool isWayBack(const QEvent& event)
+{
+    if (event.type() == QEvent::KeyPress)
+        return static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape;
+    if (event.type() == QEvent::MouseButtonPress)
+        return static_cast<const QMouseEvent&>(event).button() == Qt::BackButton;
+    return false;
+}
+
+} // namespace
 
 LoginScreen::LoginScreen(std::optional<CompanyConnection> connection, QWidget* parent)
     : Screen(parent), connection_(std::move(connection)), state_(nullptr)
@@ -31,6 +46,11 @@ LoginScreen::LoginScreen(std::optional<CompanyConnection> connection, QWidget* p
                 if (Navigator* nav = navigator())
                     nav->replace(nav->routes().dashboardScreen(std::move(apiClient), user));
             },
+        .openStart =
+            [this] {
+                if (Navigator* nav = navigator())
+                    nav->removeAllAndPush(nav->routes().startScreen());
+            },
     };
     state_ = new LoginState(connection_, this, std::move(destinations));
     state_->setParent(this);
@@ -42,9 +62,13 @@ LoginScreen::LoginScreen(std::optional<CompanyConnection> connection, QWidget* p
         titleBar_ = new TitleBar(QString::fromStdString(connection_->companyName), this);
         changeCompany_ = new IconButton(Icon::business, QStringLiteral("Change company"), titleBar_);
         changeCompany_->setObjectName(QStringLiteral("changeCompanyButton"));
-        connect(changeCompany_, &IconButton::clicked, this, &LoginScreen::changeCompany);
+        connect(changeCompany_, &IconButton::clicked, state_, &LoginState::chooseCompany);
         titleBar_->addLeading(changeCompany_);
         column->addWidget(titleBar_);
+    } else {
+        // Escape and the back button go to whichever widget of the screen holds the focus or lies
+        // under the pointer, and a text field keeps them; the application sees them first.
+        qApp->installEventFilter(this);
     }
     body_ = new LoginBody(state_, this);
     column->addWidget(body_, 1);
@@ -69,6 +93,7 @@ LoginLayoutChoice LoginScreen::layoutChoice() const
 
 void LoginScreen::onRemoved()
 {
+    qApp->removeEventFilter(this);
     state_->release();
 }
 
@@ -79,10 +104,21 @@ void LoginScreen::rebuild()
     body_->refresh();
 }
 
-void LoginScreen::changeCompany()
+bool LoginScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (Navigator* nav = navigator())
-        nav->removeAllAndPush(nav->routes().startScreen());
+    if (isWayBack(*event) && isInputHere(watched)) {
+        state_->chooseCompany();
+        return true;
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+bool LoginScreen::isInputHere(QObject* receiver) const
+{
+    if (!receiver->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(receiver);
+    return widget == this || isAncestorOf(widget);
 }
 
 void LoginScreen::paintEvent(QPaintEvent*)

@@ -30,12 +30,16 @@ public:
     [[nodiscard]] LoginLayoutChoice layoutChoice() const;
 
 protected:
+    // Without a connection: Escape, or the mouse's back button, on this screen leaves to choose a
+    // company.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void onRemoved() override;
 
 private:
-    void changeCompany();
     void rebuild();
+    // Whether an event goes to this screen or a widget on it.
+    [[nodiscard]] bool isInputHere(QObject* receiver) const;
 
     std::optional<CompanyConnection> connection_;
     LoginState* state_;

@@ -53,6 +53,12 @@ void LoginState::toggleObscurePassword()
     emit changed();
 }
 
+void LoginState::chooseCompany()
+{
+    if (!isSigningIn_)
+        destinations_.openStart();
+}
+
 QCoro::Task<> LoginState::loadCompany()
 {
     const ShownGuard shown(screen_, this);

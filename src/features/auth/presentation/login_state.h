@@ -28,6 +28,8 @@ struct LoginDestinations {
     std::function<void(const Uri& handoffUri, const QString& companyName)> openWebErp;
     // Without one: the dashboard, which takes over the API client.
     std::function<void(std::unique_ptr<ApiClient> apiClient, const AuthUser& user)> openDashboard;
+    // Back to the start screen, to choose a company.
+    std::function<void()> openStart;
 };
 
 // The sign-in state of one login screen: the company check, the two fields, the sign-in and its
@@ -67,6 +69,8 @@ public:
     // Signs in with the two fields as they stand; does nothing unless the form is enabled. Never throws.
     QCoro::Task<> signIn();
     void toggleObscurePassword();
+    // Leaves for the start screen; does nothing while signing in.
+    void chooseCompany();
     // The screen goes away: aborts what is running by closing the client, unless it was handed over.
     void release();
 

@@ -29,6 +29,10 @@ namespace {
 
 constexpr TextStyle dividerStyle{10.5, QFont::DemiBold, 3};
 constexpr TextStyle closingStyle{12, QFont::Normal, 0.6};
+// The way back is a quiet link below the closing line, small enough that the card with an error
+// panel still fits the starting window.
+constexpr TextStyle chooseCompanyStyle{13, QFont::DemiBold, 0.4};
+constexpr int chooseCompanyHeight = 32;
 constexpr qreal sheenOpacity = 0.07;
 
 struct SecurityPointText {
@@ -123,6 +127,14 @@ LuxuryLoginCard::LuxuryLoginCard(LoginState* state, FrostedBackdrop* backdrop, c
                                 Theme::mutedGrey, this);
     closing->setAlignment(Qt::AlignHCenter);
     column_->addWidget(closing);
+    if (!state_->connection()) {
+        chooseCompany_ = new ActionButton(QStringLiteral("Choose a company"), ActionButton::Style::text, this);
+        chooseCompany_->setObjectName(QStringLiteral("chooseCompanyButton"));
+        chooseCompany_->setFont(chooseCompanyStyle.font());
+        chooseCompany_->setFixedHeight(chooseCompanyHeight);
+        connect(chooseCompany_, &ActionButton::clicked, state_, &LoginState::chooseCompany);
+        column_->addWidget(chooseCompany_, 0, Qt::AlignHCenter);
+    }
 
     connect(username_->edit(), &QLineEdit::textEdited, state_, &LoginState::setUsername);
     connect(password_->edit(), &QLineEdit::textEdited, state_, &LoginState::setPassword);
@@ -197,6 +209,8 @@ void LuxuryLoginCard::refresh()
     updateSpacing();
 
     signIn_->setStatus(enabled, state_->isSigningIn(), state_->isVerifyingCompany());
+    if (chooseCompany_)
+        chooseCompany_->setEnabled(!state_->isSigningIn());
     // The form opens with the user name to type, unless the user has put the focus on a control.
     const QWidget* focused = window()->focusWidget();
     if (opening && !(focused && (focused->focusPolicy() & Qt::TabFocus)))

@@ -10,6 +10,7 @@ class QVBoxLayout;
 
 namespace corvane {
 
+class ActionButton;
 class ErrorPanel;
 class IconButton;
 class LoginState;
@@ -37,6 +38,9 @@ public:
     [[nodiscard]] LuxuryTextField* passwordField() const { return password_; }
     [[nodiscard]] IconButton* showPasswordButton() const { return showPassword_; }
     [[nodiscard]] PremiumSignInButton* signInButton() const { return signIn_; }
+    // The way back to the start screen; present only without a company connection, which has
+    // "Change company" in its title bar instead.
+    [[nodiscard]] ActionButton* chooseCompanyButton() const { return chooseCompany_; }
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
@@ -63,6 +67,7 @@ private:
     IconButton* showPassword_;
     ErrorPanel* signInError_;
     PremiumSignInButton* signIn_;
+    ActionButton* chooseCompany_ = nullptr;
     struct GlassKey {
         FrostedBackdrop::Stamp backdrop;
         QSize size;
