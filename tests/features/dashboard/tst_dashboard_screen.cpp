@@ -7,6 +7,7 @@
 #include "features/dashboard/presentation/dashboard_screen_state.h"
 #include "features/dashboard/presentation/dashboard_view.h"
 #include "features/navigation/presentation/navigation_shell.h"
+#include "dashboard_answers.h"
 #include "support/company_api_fixture.h"
 #include "support/task_outcome.h"
 #include "support/wait_until.h"
@@ -29,21 +30,17 @@ using corvane::NavigationShell;
 using corvane::Navigator;
 using corvane::test::CompanyApiFixture;
 using corvane::test::confirmedJson;
+using corvane::test::dashboardAnswer;
+using corvane::test::dashboardPath;
 using corvane::test::FakeResponse;
+using corvane::test::navigationAnswer;
+using corvane::test::navigationPath;
 using corvane::test::waitForOutcome;
 using corvane::test::waitUntil;
 
 namespace {
 
-const QByteArray dashboardPath = "/api/v1/dashboard/";
-const QByteArray navigationPath = "/api/v1/navigation/";
 const QByteArray token = "session-token";
-
-const FakeResponse dashboardAnswer = confirmedJson(R"({"company": {"name": "Acme Trading", "currency": "AFN"},
-    "sales": 1234567.5, "customers": 1500})");
-const FakeResponse navigationAnswer = confirmedJson(R"({"modules": [
-    {"key": "dashboard", "title": "Dashboard", "icon": "dashboard", "route": "/dashboard/"},
-    {"key": "sales", "title": "Sales", "icon": "sales", "route": "/sales/"}], "is_admin": true})");
 
 AuthUser amina()
 {

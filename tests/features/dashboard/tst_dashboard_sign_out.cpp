@@ -13,6 +13,7 @@
 #include "features/start/presentation/start_screen.h"
 #include "features/update/fake_update_services.h"
 #include "features/update/presentation/update_host.h"
+#include "dashboard_answers.h"
 #include "support/company_api_fixture.h"
 #include "support/task_outcome.h"
 #include "support/wait_until.h"
@@ -28,21 +29,17 @@ using namespace corvane;
 using namespace std::chrono_literals;
 using corvane::test::CompanyApiFixture;
 using corvane::test::confirmedJson;
+using corvane::test::dashboardAnswer;
+using corvane::test::dashboardPath;
 using corvane::test::FakeResponse;
+using corvane::test::navigationAnswer;
+using corvane::test::navigationPath;
 using corvane::test::waitForOutcome;
 using corvane::test::waitUntil;
 
 namespace {
 
-const QByteArray dashboardPath = "/api/v1/dashboard/";
-const QByteArray navigationPath = "/api/v1/navigation/";
 const QByteArray firstToken = "session-token";
-
-const FakeResponse dashboardAnswer = confirmedJson(R"({"company": {"name": "Acme Trading", "currency": "AFN"},
-    "sales": 1234567.5, "customers": 1500})");
-const FakeResponse navigationAnswer = confirmedJson(R"({"modules": [
-    {"key": "dashboard", "title": "Dashboard", "icon": "dashboard", "route": "/dashboard/"},
-    {"key": "sales", "title": "Sales", "icon": "sales", "route": "/sales/"}], "is_admin": true})");
 const FakeResponse bootstrapAnswer = confirmedJson(
     R"({"api_version": "1", "configured": true, "company": {"id": 3, "name": "Acme Trading", "currency": "AFN"}})");
 const FakeResponse loginAnswer = confirmedJson(
