@@ -733,8 +733,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!screen->state()->isLoading(), 10000);
 
         // After a block: no Reload, the message stays, Back and Forward still follow the history.
-        clickPage(screen);
-        QTRY_VERIFY_WITH_TIMEOUT(screen->cover()->isVisible(), 10000);
+        // A page just brought back may not take a click at once: clicked until it does.
+        QTRY_VERIFY_WITH_TIMEOUT((clickPage(screen), screen->cover()->isVisible()), 10000);
         QCOMPARE(enabled(), (QList<bool>{true, true, false, true}));
         QTest::mouseClick(screen->backButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(screen->webView()->view()->url().path(), QStringLiteral("/corvane-one/sso/"), 10000);
