@@ -12,6 +12,7 @@
 #include "features/erp/presentation/erp_cover.h"
 #include "features/erp/presentation/erp_workspace_state.h"
 #include "features/erp/presentation/macos_erp_screen.h"
+#include "workspace_test_window.h"
 #include "support/fake_company_server.h"
 #include "support/proxy_environment.h"
 #include "support/task_outcome.h"
@@ -26,6 +27,7 @@
 #include <optional>
 
 using namespace corvane;
+using corvane::test::coverMessage;
 using corvane::test::FakeCompanyServer;
 using corvane::test::FakeResponse;
 using corvane::test::ReceivedRequest;
@@ -88,18 +90,12 @@ private:
         return paths;
     }
 
-    static QString coverMessage(MacOSErpScreen* screen)
-    {
-        return screen->cover()->isVisible() ? screen->cover()->message() : QString();
-    }
 
 private slots:
     void init()
     {
         mark_ = server().requests().size();
-        navigator_ = new Navigator(routes_);
-        navigator_->resize(1100, 760);
-        navigator_->show();
+        navigator_ = corvane::test::showWorkspaceWindow(routes_);
         QVERIFY(QTest::qWaitForWindowExposed(navigator_));
     }
 
@@ -127,10 +123,7 @@ private slots:
         server().route("GET", "/corvane-one/sso/",
                        FakeResponse::html(200, "<!doctype html><body><script>fetch('/app/data')</script></body>"));
         server().route("GET", "/app/data", FakeResponse::json(200, "{}"));
-        auto* screen = new EmbeddedErpScreen(Uri::parse(handoffOn(host)), QStringLiteral("Acme Manufacturing"),
-                                             companyOn(host));
-        navigator_->removeAllAndPush(screen);
-        MacOSErpScreen* workspace = screen->workspace();
+        MacOSErpScreen* workspace = corvane::test::openWorkspace(*navigator_, handoffOn(host), companyOn(host));
 
         if (loads) {
             QTRY_VERIFY_WITH_TIMEOUT(pathsReceived(host).contains("/app/data"), 20000);

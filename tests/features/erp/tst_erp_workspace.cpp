@@ -13,6 +13,7 @@
 #include "features/erp/presentation/page_dialog.h"
 #include "features/erp/presentation/private_web_view.h"
 #include "features/start/presentation/start_screen.h"
+#include "workspace_test_window.h"
 #include "support/fake_company_server.h"
 #include "support/proxy_environment.h"
 #include "support/test_certificate_authority.h"
@@ -47,6 +48,7 @@
 #include <signal.h>
 
 using namespace corvane;
+using corvane::test::coverMessage;
 using corvane::test::FakeCompanyServer;
 using corvane::test::FakeResponse;
 using corvane::test::ReceivedRequest;
@@ -202,9 +204,7 @@ private:
 
     MacOSErpScreen* open(const std::string& handoff, const CompanyConnection& connection = acme())
     {
-        auto* screen = new EmbeddedErpScreen(Uri::parse(handoff), QStringLiteral("Acme Manufacturing"), connection);
-        navigator_->removeAllAndPush(screen);
-        return screen->workspace();
+        return corvane::test::openWorkspace(*navigator_, handoff, connection);
     }
 
     // Opens the workspace on a hand-off page and waits until it has loaded.
@@ -254,19 +254,13 @@ private:
         return std::any_of(targets.begin(), targets.end(), [&](const QByteArray& t) { return t.startsWith(host + ':'); });
     }
 
-    static QString coverMessage(MacOSErpScreen* screen)
-    {
-        return screen->cover()->isVisible() ? screen->cover()->message() : QString();
-    }
 
 private slots:
     void init()
     {
         mark_ = server().requests().size();
         tunnelMark_ = server().tunnelTargets().size();
-        navigator_ = new Navigator(routes_);
-        navigator_->resize(1100, 760);
-        navigator_->show();
+        navigator_ = corvane::test::showWorkspaceWindow(routes_);
         QVERIFY(QTest::qWaitForWindowExposed(navigator_));
     }
 
