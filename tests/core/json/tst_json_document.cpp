@@ -23,7 +23,8 @@ TEST(JsonDocument, ReadsAWholeDocument)
     EXPECT_EQ((*document)["n"].size(), 2u);
 }
 
-// The parser takes a NUL byte for the end of the text; what follows must not be ignored.
+// The parser takes a NUL byte for the end of the text; what follows must not be ignored. It would
+// also skip a byte order mark in front of the document.
 TEST(JsonDocument, RefusesWhatIsNotOneWholeDocument)
 {
     const std::string texts[] = {
@@ -33,6 +34,7 @@ TEST(JsonDocument, RefusesWhatIsNotOneWholeDocument)
         R"({"channel": "stable"} {"channel": "beta"})",
         R"({"channel": )",
         "",
+        "\xEF\xBB\xBF{\"channel\": \"stable\"}",
     };
     for (const std::string& text : texts)
         EXPECT_FALSE(parseJsonDocument(text)) << "accepted a text of " << text.size() << " bytes";

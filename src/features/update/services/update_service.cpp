@@ -1,11 +1,11 @@
 #include "features/update/services/update_service.h"
 
 #include "core/format_exception.h"
-#include "core/json/json_document.h"
 #include "core/network/http_failure.h"
 #include "core/text/trim.h"
 #include "features/update/models/manifest_signature_verification_exception.h"
 #include "features/update/models/signed_update_manifest_envelope.h"
+#include "features/update/models/update_document.h"
 #include "features/update/policies/update_security_policy.h"
 
 #include <QUrl>
@@ -22,17 +22,6 @@ namespace {
     throw UpdateCheckException(message);
 }
 
-// Parses a document that must be a JSON object, refusing with the message for each fault.
-nlohmann::json parseObject(const std::string& text, const char* invalidJson, const char* notAnObject)
-{
-    std::optional<nlohmann::json> document = parseJsonDocument(text);
-    if (!document)
-        refuse(invalidJson);
-    if (!document->is_object())
-        refuse(notAnObject);
-    return std::move(*document);
-}
-
 template <typename Read>
 auto readOrRefuse(Read read)
 {
@@ -41,6 +30,12 @@ auto readOrRefuse(Read read)
     } catch (const FormatException& error) {
         refuse(error.message());
     }
+}
+
+// Parses a document that must be a JSON object, refusing with the message for each fault.
+nlohmann::json parseObject(const std::string& text, const char* invalidJson, const char* notAnObject)
+{
+    return readOrRefuse([&] { return parseUpdateDocument(text, invalidJson, notAnObject); });
 }
 
 bool startsWithJsonMediaType(const std::optional<QByteArray>& contentType)
