@@ -35,7 +35,16 @@ CompanyApiFixture::CompanyApiFixture(Fault fault)
     ApiClientTimeouts timeouts;
     if (fault == Fault::stalledAnswer || fault == Fault::closedDuringRequest)
         server.enqueue(stalled(confirmedJson("{}")));
-    // The answer never comes, so any wait ends as a time-out: a short one only saves time.
+    // The phase at fault never ends, so any wait for it ends as its time-out: a short one only
+    // saves time. The other phases keep their usual limits, which no test waits out.
+    if (fault == Fault::stalledConnection) {
+        server.setTunnelDelay(std::chrono::minutes(1));
+        timeouts.connect = std::chrono::milliseconds(10);
+    }
+    if (fault == Fault::unreadRequest) {
+        server.setReadsRequests(false);
+        timeouts.send = std::chrono::milliseconds(10);
+    }
     if (fault == Fault::stalledAnswer)
         timeouts.receive = std::chrono::milliseconds(10);
     if (fault == Fault::tricklingAnswer) {

@@ -20,6 +20,9 @@ public:
         none,
         untrustedCertificate, // the server presents a certificate nobody trusts
         unreachableServer,    // the proxy refuses connections
+        stalledConnection,    // the tunnel to the server opens later than the client waits to connect
+        unreadRequest,        // the server reads nothing once TLS is up: a request body larger than
+                              // the network's buffers is never wholly sent
         stalledAnswer,        // the server holds its answer longer than the client waits
         tricklingAnswer,      // the server sends its answer a byte at a time, never ending it
         closedDuringRequest,  // the client is closed once the server has the request

@@ -89,6 +89,9 @@ public:
 
     // Holds back the answer to CONNECT, like a proxy that cannot reach the server.
     void setTunnelDelay(std::chrono::milliseconds delay) { tunnelDelay_ = delay; }
+    // Reads nothing once the TLS handshake in a tunnel is done, like a server that hangs: a request
+    // larger than what the network buffers on the way is never wholly sent.
+    void setReadsRequests(bool reads) { readsRequests_ = reads; }
     // Answers every CONNECT with 407, like a proxy that wants a user name and password, and keeps
     // the Proxy-Authorization each one came with (empty when none).
     void setTunnelsNeedCredentials(bool need) { tunnelsNeedCredentials_ = need; }
@@ -127,6 +130,7 @@ private:
     QList<ReceivedRequest> requests_;
     QList<QByteArray> tunnelTargets_;
     std::chrono::milliseconds tunnelDelay_{0};
+    bool readsRequests_ = true;
     bool tunnelsNeedCredentials_ = false;
     QList<QByteArray> tunnelCredentials_;
 };

@@ -52,6 +52,9 @@ FakeServerConnection::FakeServerConnection(FakeCompanyServer* server, qintptr so
     connect(socket_, &QSslSocket::readyRead, this, &FakeServerConnection::readIncoming);
     connect(socket_, &QSslSocket::encrypted, this, [this] {
         tunnelling_ = false;
+        // A full read buffer stops taking bytes from the network, so the client's writes pile up.
+        if (!server_->readsRequests_)
+            socket_->setReadBufferSize(1);
         processBuffer();
     });
     // A stream goes out as the client takes it; TLS keeps its own buffer of encrypted bytes.
@@ -71,6 +74,8 @@ FakeServerConnection::FakeServerConnection(FakeCompanyServer* server, qintptr so
 
 void FakeServerConnection::readIncoming()
 {
+    if (socket_->isEncrypted() && !server_->readsRequests_)
+        return;
     buffer_ += socket_->readAll();
     processBuffer();
 }

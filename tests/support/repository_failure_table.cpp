@@ -31,6 +31,8 @@ void addStatusRows(const StatusFailureMessages& messages)
 void addTransportRows(const TransportFailureMessages& messages)
 {
     const std::optional<int> noStatus;
+    QTest::newRow("stalled connection") << Fault::stalledConnection << FakeResponse() << messages.timedOut
+                                        << noStatus;
     QTest::newRow("stalled answer") << Fault::stalledAnswer << FakeResponse() << messages.timedOut << noStatus;
     QTest::newRow("unreachable") << Fault::unreachableServer << FakeResponse() << messages.unreachable << noStatus;
     QTest::newRow("untrusted certificate") << Fault::untrustedCertificate << FakeResponse() << messages.untrusted
@@ -40,6 +42,20 @@ void addTransportRows(const TransportFailureMessages& messages)
     FakeResponse endless = CompanyApiFixture::confirmed(FakeResponse::json(200, {}));
     endless.stream = FakeResponse::Stream{QByteArray(64 * 1024, ' '), std::nullopt};
     QTest::newRow("endless answer") << Fault::none << endless << messages.unreadable << noStatus;
+}
+
+void addUnsentRequestRow(const QString& timedOut)
+{
+    QTest::newRow("unsent request") << Fault::unreadRequest << FakeResponse() << timedOut << std::optional<int>();
+}
+
+void addTimeoutKindRows(const QString& timedOut)
+{
+    QTest::addColumn<HttpFailureKind>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("connect") << HttpFailureKind::connectionTimeout << timedOut;
+    QTest::newRow("send") << HttpFailureKind::sendTimeout << timedOut;
+    QTest::newRow("receive") << HttpFailureKind::receiveTimeout << timedOut;
 }
 
 } // namespace corvane::test

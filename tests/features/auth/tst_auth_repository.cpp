@@ -114,6 +114,29 @@ private slots:
         QVERIFY(api.server.tunnelTargets().isEmpty());
     }
 
+    // Only the user name must hold more than white space; the password is the user's own business.
+    void sendsAPasswordOfOnlySpacesAsTyped_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("one space") << " ";
+        QTest::newRow("spaces") << "    ";
+        QTest::newRow("tab and no-break space") << " \t\u00A0";
+    }
+
+    void sendsAPasswordOfOnlySpacesAsTyped()
+    {
+        QFETCH(QString, password);
+        CompanyApiFixture api;
+        api.server.route("POST", "/api/v1/auth/login/", loginAnswer("true"));
+
+        const auto outcome = waitForOutcome(AuthRepository(*api.client).login("amina", password.toStdString()));
+
+        QVERIFY(outcome.value);
+        QCOMPARE(api.server.requests().size(), 1);
+        const auto sent = nlohmann::json::parse(api.server.requests().front().body.toStdString());
+        QCOMPARE(QString::fromStdString(sent.at("password").get<std::string>()), password);
+    }
+
     void refusesAnInactiveAccountBeforeInstallingItsToken_data()
     {
         QTest::addColumn<QByteArray>("isActive");
@@ -178,12 +201,17 @@ private slots:
         addAnswerRow("page instead of JSON", CompanyApiFixture::confirmed(FakeResponse::html(200, "<html></html>")),
                      "Unable to sign in. Please try again.");
         corvane::test::addTransportRows(transportFailures);
+        corvane::test::addUnsentRequestRow(transportFailures.timedOut);
     }
 
     void translatesLoginFailures()
     {
-        corvane::test::verifyFailureRow<AuthException>(
-            [](ApiClient& client) { return waitForOutcome(AuthRepository(client).login("amina", "secret")); });
+        corvane::test::verifyFailureRow<AuthException>([](ApiClient& client, CompanyApiFixture::Fault fault) {
+            const std::string password = fault == CompanyApiFixture::Fault::unreadRequest
+                ? std::string(corvane::test::bodyBeyondNetworkBuffers, 'p')
+                : std::string("secret");
+            return waitForOutcome(AuthRepository(client).login("amina", password));
+        });
     }
 
     void translatesHandoffFailures_data()
@@ -216,6 +244,14 @@ private slots:
     {
         corvane::test::verifyFailureRow<AuthException>(
             [](ApiClient& client) { return waitForOutcome(AuthRepository(client).createWebErpHandoff()); });
+    }
+
+    void translatesEveryTimeOutKind_data() { corvane::test::addTimeoutKindRows(transportFailures.timedOut); }
+
+    void translatesEveryTimeOutKind()
+    {
+        corvane::test::verifyTimeoutKindRow(
+            [](const corvane::HttpFailure& failure) { return AuthRepository::mapRequestError(failure).message(); });
     }
 };
 

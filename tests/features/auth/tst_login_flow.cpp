@@ -131,6 +131,67 @@ private slots:
         QCOMPARE(api.server.requests().last().header("Authorization"), std::nullopt);
     }
 
+    // The one client the company check, the sign-in, the dashboard and the navigation all use.
+    void everyServiceWaitsAsLongAsTheDefaultTimeOutsAllow_data()
+    {
+        QTest::addColumn<bool>("withConnection");
+        QTest::newRow("company connection") << true;
+        QTest::newRow("default company API") << false;
+    }
+
+    void everyServiceWaitsAsLongAsTheDefaultTimeOutsAllow()
+    {
+        QFETCH(bool, withConnection);
+        LoginHarness login(withConnection ? std::optional(acme) : std::nullopt);
+        const ApiClientTimeouts& timeouts = login.state->apiClient()->timeouts();
+        QCOMPARE(timeouts.connect, std::chrono::seconds(15));
+        QCOMPARE(timeouts.send, std::chrono::seconds(20));
+        QCOMPARE(timeouts.receive, std::chrono::seconds(20));
+        QCOMPARE(timeouts.overall, std::chrono::seconds(60));
+    }
+
+    void aCompanyIdHoldingAControlCharacterIsRefusedBeforeSending_data()
+    {
+        QTest::addColumn<QByteArray>("controlCharacter");
+        QTest::newRow("tab") << QByteArray("\t");
+        QTest::newRow("line feed") << QByteArray("\n");
+        QTest::newRow("start of heading") << QByteArray("\x01");
+        QTest::newRow("delete") << QByteArray("\x7f");
+    }
+
+    void aCompanyIdHoldingAControlCharacterIsRefusedBeforeSending()
+    {
+        QFETCH(QByteArray, controlCharacter);
+        CompanyApiFixture api;
+        api.server.route("GET", "/api/v1/company/bootstrap/", bootstrapAnswer);
+        CompanyConnection connection = acme;
+        connection.companyId += controlCharacter.toStdString();
+        LoginHarness login(connection);
+
+        (void)login.state->loadCompany();
+        QTRY_VERIFY(!login.state->isVerifyingCompany());
+
+        QCOMPARE(login.state->companyError(), QStringLiteral("Unable to verify the company server."));
+        QVERIFY(!login.state->formEnabled());
+        QVERIFY(api.server.tunnelTargets().isEmpty());
+    }
+
+    void aPasswordOfOnlySpacesIsSentAsTyped()
+    {
+        CompanyApiFixture api;
+        routeWholeSignIn(api.server);
+        LoginHarness login(acme);
+        (void)login.state->loadCompany();
+        QTRY_VERIFY(login.state->formEnabled());
+
+        typeCredentials(*login.state, QStringLiteral("   "));
+        (void)login.state->signIn();
+        QTRY_VERIFY(login.webErp);
+
+        const auto sent = nlohmann::json::parse(api.server.requests()[1].body.toStdString());
+        QCOMPARE(sent.at("password").get<std::string>(), "   ");
+    }
+
     void aServerThatIsNotConfiguredKeepsTheFormClosed()
     {
         CompanyApiFixture api;

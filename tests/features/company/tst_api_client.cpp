@@ -115,6 +115,18 @@ private slots:
         QCOMPARE(ApiClient(baseUrl).baseUrl(), baseUrl);
     }
 
+    // The limits as the system sets them; a client made without any, as every service's is, runs
+    // under them.
+    void usesTheDefaultTimeOuts()
+    {
+        for (const ApiClient& client : {ApiClient(), ApiClient(baseUrl, companyId.toStdString())}) {
+            QCOMPARE(client.timeouts().connect, 15s);
+            QCOMPARE(client.timeouts().send, 20s);
+            QCOMPARE(client.timeouts().receive, 20s);
+            QCOMPARE(client.timeouts().overall, 60s);
+        }
+    }
+
     void sendsJsonAndCompanyHeaders_data()
     {
         QTest::addColumn<bool>("withCompanyId");
@@ -229,6 +241,35 @@ private slots:
         QCOMPARE(failure.message(), "The server answered with HTTP " + std::to_string(status) + ".");
         QCOMPARE(dumped(failure.body()), body.isEmpty() ? "none" : body);
         QCOMPARE(server->requests().size(), 1); // a redirect is never followed
+    }
+
+    void acceptsOnlyStatusesFrom200To299_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("200") << 200 << true;
+        QTest::newRow("299") << 299 << true;
+        QTest::newRow("300") << 300 << false;
+    }
+
+    void acceptsOnlyStatusesFrom200To299()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, accepted);
+        server->enqueue(CompanyApiFixture::confirmed(FakeResponse::json(status, R"({"ok":true})")));
+        ApiClient client(baseUrl, companyId.toStdString());
+
+        const Outcome outcome = waitForOutcome(client.get("dashboard/"));
+
+        if (accepted) {
+            QVERIFY(outcome.value);
+            QCOMPARE(dumped(*outcome.value), R"({"ok":true})");
+            return;
+        }
+        const HttpFailure failure = failureOf(outcome);
+        QCOMPARE(failure.kind(), HttpFailureKind::badResponse);
+        QCOMPARE(failure.statusCode(), status);
+        QCOMPARE(dumped(failure.body()), R"({"ok":true})");
     }
 
     void decodesSuccessfulBodies_data()
@@ -380,6 +421,32 @@ private slots:
         QVERIFY(server->tunnelTargets().isEmpty());
     }
 
+    // The company id goes into every request head and must come back exactly as sent.
+    void refusesACompanyIdHoldingAControlCharacter_data()
+    {
+        QTest::addColumn<QByteArray>("id");
+        QTest::newRow("tab at the end") << companyId + '\t';
+        QTest::newRow("line feed inside") << companyId.left(8) + '\n' + companyId.mid(9);
+        QTest::newRow("carriage return and a header") << companyId + "\r\nX-Injected: 1";
+        QTest::newRow("start of heading") << QByteArray("\x01") + companyId;
+        QTest::newRow("delete") << companyId + '\x7f';
+    }
+
+    void refusesACompanyIdHoldingAControlCharacter()
+    {
+        QFETCH(QByteArray, id);
+        ApiClient client(baseUrl, id.toStdString());
+
+        for (const bool post : {false, true}) {
+            const HttpFailure failure =
+                failureOf(waitForOutcome(post ? client.post("auth/login/", Json::object()) : client.get("dashboard/")));
+            QCOMPARE(failure.kind(), HttpFailureKind::other);
+            QCOMPARE(failure.message(), "A request header holds characters that HTTP does not allow.");
+        }
+        QVERIFY(server->tunnelTargets().isEmpty());
+        QVERIFY(server->requests().isEmpty());
+    }
+
     void reportsEachTimeOutAsItsOwnKind_data()
     {
         QTest::addColumn<QString>("stalls");
@@ -415,8 +482,10 @@ private slots:
             timeouts.connect = 10ms;
         } else if (stalls == "upload") {
             // Qt holds what the network does not take yet, so sending ends once the body is handed
-            // over: 64 MiB through TLS take hundreds of times longer than this limit.
-            body = Json{{"blob", std::string(64 * 1024 * 1024, 'x')}};
+            // over: to a server that reads nothing, 16 MiB never are (the sender's buffer grows to
+            // 4 MiB at most by Linux's defaults, the receiver's only as the server reads).
+            server->setReadsRequests(false);
+            body = Json{{"blob", std::string(16 * 1024 * 1024, 'x')}};
             timeouts.send = 10ms;
         } else if (stalls.startsWith("headers")) {
             answer = stalled(answer);

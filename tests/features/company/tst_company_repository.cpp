@@ -107,6 +107,16 @@ private slots:
         corvane::test::verifyFailureRow<CompanyBootstrapException>(
             [](ApiClient& client) { return waitForOutcome(CompanyRepository(client).fetchBootstrap()); });
     }
+
+    void translatesEveryTimeOutKind_data()
+    {
+        corvane::test::addTimeoutKindRows("Company server connection timed out.");
+    }
+
+    void translatesEveryTimeOutKind()
+    {
+        corvane::test::verifyTimeoutKindRow(&CompanyRepository::failureMessage);
+    }
 };
 
 QTEST_GUILESS_MAIN(CompanyRepositoryTest)

@@ -68,6 +68,16 @@ private slots:
         corvane::test::verifyFailureRow<DashboardException>(
             [](ApiClient& client) { return waitForOutcome(DashboardRepository(client).fetchDashboard()); });
     }
+
+    void translatesEveryTimeOutKind_data()
+    {
+        corvane::test::addTimeoutKindRows("The server took too long to respond.");
+    }
+
+    void translatesEveryTimeOutKind()
+    {
+        corvane::test::verifyTimeoutKindRow(&DashboardRepository::failureMessage);
+    }
 };
 
 QTEST_GUILESS_MAIN(DashboardRepositoryTest)

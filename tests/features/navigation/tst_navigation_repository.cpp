@@ -69,6 +69,16 @@ private slots:
         corvane::test::verifyFailureRow<NavigationException>(
             [](ApiClient& client) { return waitForOutcome(NavigationRepository(client).fetchNavigation()); });
     }
+
+    void translatesEveryTimeOutKind_data()
+    {
+        corvane::test::addTimeoutKindRows("The navigation service took too long to respond.");
+    }
+
+    void translatesEveryTimeOutKind()
+    {
+        corvane::test::verifyTimeoutKindRow(&NavigationRepository::failureMessage);
+    }
 };
 
 QTEST_GUILESS_MAIN(NavigationRepositoryTest)

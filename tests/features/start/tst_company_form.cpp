@@ -49,6 +49,12 @@ INSTANTIATE_TEST_SUITE_P(Inputs, CompanyFormErrorsTest, testing::Values(
              {noError, std::string(CompanyForm::idNotAUuid), noError}},
     FormCase{"id without dashes", {address, "3f2b8c1e9d4a4e6b8a1f2c3d4e5f6a7b", "Acme"},
              {noError, std::string(CompanyForm::idNotAUuid), noError}},
+    FormCase{"id with a tab for a dash", {address, "3f2b8c1e\t9d4a-4e6b-8a1f-2c3d4e5f6a7b", "Acme"},
+             {noError, std::string(CompanyForm::idNotAUuid), noError}},
+    FormCase{"id ending in a control character", {address, "3f2b8c1e-9d4a-4e6b-8a1f-2c3d4e5f6a7b\x01", "Acme"},
+             {noError, std::string(CompanyForm::idNotAUuid), noError}},
+    FormCase{"id ending in delete", {address, "3f2b8c1e-9d4a-4e6b-8a1f-2c3d4e5f6a7b\x7f", "Acme"},
+             {noError, std::string(CompanyForm::idNotAUuid), noError}},
     FormCase{"name too long", {address, id, std::string(121, 'n')},
              {noError, noError, std::string(CompanyForm::nameTooLong)}}));
 

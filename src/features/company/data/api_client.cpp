@@ -50,10 +50,11 @@ std::optional<QUrl> allowedUrl(const CompanyConnectionPolicy& policy, const std:
 }
 
 // Header values travel inside the request head: a line break in a token from a server would
-// start a header of its own.
+// start a header of its own. No id or token holds any other control character either, and a tab
+// at either end is dropped on the way, so the company id would never come back as sent.
 bool isSafeHeaderValue(std::string_view value)
 {
-    return std::none_of(value.begin(), value.end(), [](unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; });
+    return std::none_of(value.begin(), value.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
 }
 
 // Exactly one "x-k7-company-id" (name in any letter case) equal to the company id. Qt joins

@@ -40,6 +40,8 @@ public:
 
     // The normalised base URL, ending with "/".
     [[nodiscard]] const std::string& baseUrl() const { return baseUrl_; }
+    // The limits every request of this client runs under.
+    [[nodiscard]] const ApiClientTimeouts& timeouts() const { return timeouts_; }
 
     // Sends "Authorization: Bearer <token>" from the next request on; a blank token removes it.
     void setAccessToken(std::string_view token);

@@ -5,9 +5,7 @@
 
 namespace corvane {
 
-namespace {
-
-std::string failureMessage(const HttpFailure& failure)
+std::string CompanyRepository::failureMessage(const HttpFailure& failure)
 {
     switch (failure.kind()) {
     case HttpFailureKind::connectionTimeout:
@@ -23,8 +21,6 @@ std::string failureMessage(const HttpFailure& failure)
         return "Company server returned HTTP " + std::to_string(*status) + ".";
     return "Unable to verify the company server.";
 }
-
-} // namespace
 
 QCoro::Task<CompanyBootstrap> CompanyRepository::fetchBootstrap()
 {

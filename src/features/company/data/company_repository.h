@@ -10,6 +10,7 @@
 namespace corvane {
 
 class ApiClient;
+class HttpFailure;
 
 // Why the company server could not be verified; `message` is shown to the user as it stands.
 class CompanyBootstrapException : public std::runtime_error {
@@ -26,6 +27,9 @@ public:
 
     // Throws CompanyBootstrapException for every failure of the request or the answer.
     [[nodiscard]] QCoro::Task<CompanyBootstrap> fetchBootstrap();
+
+    // The sentence a failed request stands for.
+    [[nodiscard]] static std::string failureMessage(const HttpFailure& failure);
 
 private:
     ApiClient& apiClient_;

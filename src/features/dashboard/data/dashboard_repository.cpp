@@ -4,9 +4,7 @@
 
 namespace corvane {
 
-namespace {
-
-std::string failureMessage(const HttpFailure& failure)
+std::string DashboardRepository::failureMessage(const HttpFailure& failure)
 {
     if (failure.statusCode() == 401)
         return "Your secure session has expired. Please sign in again.";
@@ -23,8 +21,6 @@ std::string failureMessage(const HttpFailure& failure)
         return "Unable to load dashboard information.";
     }
 }
-
-} // namespace
 
 QCoro::Task<DashboardData> DashboardRepository::fetchDashboard()
 {

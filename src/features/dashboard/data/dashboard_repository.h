@@ -10,6 +10,7 @@
 namespace corvane {
 
 class ApiClient;
+class HttpFailure;
 
 // Why the dashboard could not be loaded; `message` is shown to the user as it stands.
 class DashboardException : public std::runtime_error {
@@ -25,6 +26,9 @@ public:
 
     // Throws DashboardException for a failed request or an empty answer.
     [[nodiscard]] QCoro::Task<DashboardData> fetchDashboard();
+
+    // The sentence a failed request stands for.
+    [[nodiscard]] static std::string failureMessage(const HttpFailure& failure);
 
 private:
     ApiClient& apiClient_;

@@ -4,9 +4,7 @@
 
 namespace corvane {
 
-namespace {
-
-std::string failureMessage(const HttpFailure& failure)
+std::string NavigationRepository::failureMessage(const HttpFailure& failure)
 {
     if (failure.statusCode() == 401)
         return "Your secure session has expired.";
@@ -23,8 +21,6 @@ std::string failureMessage(const HttpFailure& failure)
         return "Unable to load your authorized modules.";
     }
 }
-
-} // namespace
 
 QCoro::Task<NavigationData> NavigationRepository::fetchNavigation()
 {

@@ -10,6 +10,7 @@
 namespace corvane {
 
 class ApiClient;
+class HttpFailure;
 
 // Why the authorized modules could not be loaded; `message` is shown to the user as it stands.
 class NavigationException : public std::runtime_error {
@@ -26,6 +27,9 @@ public:
 
     // Throws NavigationException for a failed request or an empty answer.
     [[nodiscard]] QCoro::Task<NavigationData> fetchNavigation();
+
+    // The sentence a failed request stands for.
+    [[nodiscard]] static std::string failureMessage(const HttpFailure& failure);
 
 private:
     ApiClient& apiClient_;
