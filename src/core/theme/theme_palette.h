@@ -34,7 +34,7 @@ inline constexpr QColor glint = argb(0xFFFFFFFF);
 // Ink on the dark pages, strongest first.
 inline constexpr QColor nearWhite = argb(0xFFF5F2EA);
 inline constexpr QColor coolGrey = argb(0xFFA3AFBF);
-inline constexpr QColor mutedGrey = argb(0xFF6E7B8E);
+inline constexpr QColor mutedGrey = argb(0xFF7A879A);
 
 // The ground of a web page before it paints its own, and text on the workspace's cover.
 inline constexpr QColor webPage = argb(0xFFFFFFFF);
@@ -63,7 +63,7 @@ inline constexpr QColor fieldBorder = divider;
 // Ink on gold, and a button with nothing to do.
 inline constexpr QColor buttonText = argb(0xFF1A1405);
 inline constexpr QColor buttonDisabledFill = argb(0xFF2B3442);
-inline constexpr QColor buttonDisabledText = argb(0xFF8A94A3);
+inline constexpr QColor buttonDisabledText = argb(0xFF9CA6B5);
 
 // Small rounded boxes holding a symbol or a company's identity.
 inline constexpr QColor tileFill = argb(0xCC0A1424);

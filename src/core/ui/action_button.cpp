@@ -47,6 +47,27 @@ QSize ActionButton::sizeHint() const
     return {contentWidth() + 48, buttonHeight};
 }
 
+QColor ActionButton::labelColor() const
+{
+    const ColorScheme& scheme = CorvaneTheme::dark.colorScheme;
+    if (style_ == Style::filled)
+        return isEnabled() ? scheme.onPrimary : scheme.outline;
+    return isEnabled() ? scheme.secondary : scheme.outline;
+}
+
+QRectF ActionButton::labelBox() const
+{
+    QRectF content((width() - contentWidth()) / 2.0, 0, contentWidth(), height());
+    if (leadingIcon_)
+        content.setLeft(content.left() + iconPixelSize + iconGap);
+    return content;
+}
+
+QList<PaintedText> ActionButton::paintedTexts() const
+{
+    return {{text(), labelBox(), labelColor(), font()}};
+}
+
 void ActionButton::paintEvent(QPaintEvent*)
 {
     const ColorScheme& scheme = CorvaneTheme::dark.colorScheme;
@@ -56,39 +77,34 @@ void ActionButton::paintEvent(QPaintEvent*)
     QPainterPath shape;
     shape.addRoundedRect(box, radius, radius);
 
-    QColor labelColor;
+    const QColor ink = labelColor();
     if (style_ == Style::filled) {
         QColor fill = isEnabled() ? scheme.primary : scheme.outlineVariant;
         if (isEnabled() && (isHovered() || isDown()))
             fill = isDown() ? scheme.primary.darker(115) : scheme.secondary;
         painter.fillPath(shape, fill);
-        labelColor = isEnabled() ? scheme.onPrimary : scheme.outline;
-    } else {
-        if (isEnabled() && (isHovered() || isDown())) {
-            QColor wash = scheme.primary;
-            wash.setAlphaF(isDown() ? 0.2 : 0.1);
-            painter.fillPath(shape, wash);
-        }
-        labelColor = isEnabled() ? scheme.secondary : scheme.outline;
+    } else if (isEnabled() && (isHovered() || isDown())) {
+        QColor wash = scheme.primary;
+        wash.setAlphaF(isDown() ? 0.2 : 0.1);
+        painter.fillPath(shape, wash);
     }
     if (hasFocus() && style_ == Style::filled) {
         // A ring in the label's ink inside the edge: a light one would vanish into the gold.
-        painter.setPen(QPen(labelColor, focusRingWidth));
+        painter.setPen(QPen(ink, focusRingWidth));
         painter.drawRoundedRect(box.adjusted(focusRingInset, focusRingInset, -focusRingInset, -focusRingInset),
                                 radius - focusRingInset, radius - focusRingInset);
     } else if (hasFocus()) {
         painter.setPen(QPen(scheme.secondary, 1.5));
         painter.drawPath(shape);
     }
-    QRectF content((width() - contentWidth()) / 2.0, 0, contentWidth(), height());
+    const QRectF words = labelBox();
     if (leadingIcon_) {
-        Icons::paint(painter, QRectF(content.left(), 0, iconPixelSize, height()), Glyph{*leadingIcon_}, labelColor,
-                     iconPixelSize);
-        content.setLeft(content.left() + iconPixelSize + iconGap);
+        Icons::paint(painter, QRectF(words.left() - iconGap - iconPixelSize, 0, iconPixelSize, height()),
+                     Glyph{*leadingIcon_}, ink, iconPixelSize);
     }
-    painter.setPen(labelColor);
+    painter.setPen(ink);
     painter.setFont(font());
-    painter.drawText(content, Qt::AlignCenter, text());
+    painter.drawText(words, Qt::AlignCenter, text());
 }
 
 } // namespace corvane

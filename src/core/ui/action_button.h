@@ -2,13 +2,14 @@
 
 #include "core/ui/hover_button.h"
 #include "core/ui/icons.h"
+#include "core/ui/painted_text.h"
 
 #include <optional>
 
 namespace corvane {
 
 // A text button: `filled` in brand gold for the main action of a page, `text` for the others.
-class ActionButton : public HoverButton {
+class ActionButton : public HoverButton, public PaintedTextSource {
     Q_OBJECT
 public:
     enum class Style { filled, text };
@@ -18,12 +19,16 @@ public:
     // A symbol before the label.
     void setLeadingIcon(Icon icon);
     [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QList<PaintedText> paintedTexts() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     [[nodiscard]] int contentWidth() const;
+    [[nodiscard]] QColor labelColor() const;
+    // Where the words go, after the symbol when there is one.
+    [[nodiscard]] QRectF labelBox() const;
 
     Style style_;
     std::optional<Icon> leadingIcon_;

@@ -11,6 +11,8 @@ void styleLabel(QLabel* label, const QFont& font, const QColor& color)
 
 void setLabelColor(QLabel* label, const QColor& color)
 {
+    // Inside a button a label would paint in the button's ButtonText and never in this colour.
+    label->setForegroundRole(QPalette::WindowText);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Disabled, QPalette::WindowText, color);

@@ -164,23 +164,40 @@ void TextField::paintEvent(QPaintEvent*)
                      leadingIconSize);
     }
 
-    QFont labelFont = CorvaneTheme::font();
-    const QColor labelColor = failed ? scheme.error : focused ? d.focusedBorderColor : scheme.onSurfaceVariant;
-    painter.setPen(labelColor);
-    if (labelFloats()) {
-        // The label sits in a notch of the top edge, at the start.
-        labelFont.setPixelSize(floatingLabelPixelSize);
-        painter.setFont(labelFont);
-        const QFontMetricsF metrics(labelFont);
-        const QRectF labelRect(d.contentPaddingHorizontal - 4, box.top() - metrics.height() / 2,
-                               metrics.horizontalAdvance(label_) + 8, metrics.height());
-        painter.fillRect(labelRect, d.fillColor);
-        painter.drawText(labelRect, Qt::AlignCenter, label_);
-    } else {
-        labelFont.setPixelSize(inputPixelSize);
-        painter.setFont(labelFont);
-        painter.drawText(edit_->geometry(), Qt::AlignVCenter | Qt::AlignLeft, label_);
+    const PaintedText label = paintedLabel(box);
+    painter.setPen(label.color);
+    painter.setFont(label.font);
+    // The floating label sits in a notch of the top edge.
+    if (labelFloats())
+        painter.fillRect(label.box, d.fillColor);
+    painter.drawText(label.box, labelFloats() ? Qt::AlignCenter : Qt::AlignVCenter | Qt::AlignLeft, label.text);
+}
+
+PaintedText TextField::paintedLabel(const QRectF& box) const
+{
+    const TextFieldDecoration& d = decoration();
+    const ColorScheme& scheme = CorvaneTheme::dark.colorScheme;
+    const bool focused = edit_->hasFocus();
+    const QColor color = !error_->text().isEmpty() ? scheme.error
+                         : focused                 ? d.focusedBorderColor
+                                                   : scheme.onSurfaceVariant;
+    QFont font = CorvaneTheme::font();
+    if (!labelFloats()) {
+        font.setPixelSize(inputPixelSize);
+        return {label_, QRectF(edit_->geometry()), color, font};
     }
+    // At the start of the top edge.
+    font.setPixelSize(floatingLabelPixelSize);
+    const QFontMetricsF metrics(font);
+    const QRectF labelRect(d.contentPaddingHorizontal - 4, box.top() - metrics.height() / 2,
+                           metrics.horizontalAdvance(label_) + 8, metrics.height());
+    return {label_, labelRect, color, font};
+}
+
+QList<PaintedText> TextField::paintedTexts() const
+{
+    const TextFieldDecoration& d = decoration();
+    return {paintedLabel(boxRect(edit_->hasFocus() ? d.focusedBorderWidth : d.borderWidth))};
 }
 
 bool TextField::eventFilter(QObject* watched, QEvent* event)

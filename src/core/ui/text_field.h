@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/painted_text.h"
 #include "core/ui/icons.h"
 
 #include <QWidget>
@@ -13,7 +14,7 @@ namespace corvane {
 
 // The application's text field: filled, rounded and outlined, with a label that floats to the
 // top edge once the field has focus or text, and an error line under the box.
-class TextField : public QWidget {
+class TextField : public QWidget, public PaintedTextSource {
     Q_OBJECT
 public:
     explicit TextField(const QString& label, QWidget* parent = nullptr);
@@ -29,6 +30,8 @@ public:
     [[nodiscard]] QString errorText() const;
     [[nodiscard]] QString label() const { return label_; }
     [[nodiscard]] bool isFocusedForInput() const;
+    // The label, inside the box or floated onto its top edge.
+    [[nodiscard]] QList<PaintedText> paintedTexts() const override;
 
 signals:
     void textChanged(const QString& text);
@@ -42,6 +45,7 @@ protected:
 private:
     [[nodiscard]] QRectF boxRect(qreal borderWidth) const;
     [[nodiscard]] bool labelFloats() const;
+    [[nodiscard]] PaintedText paintedLabel(const QRectF& box) const;
     void updateMargins();
 
     QString label_;

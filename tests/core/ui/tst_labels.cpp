@@ -4,9 +4,11 @@
 #include "core/ui/text_field.h"
 #include "core/ui/title_bar.h"
 
+#include <QPushButton>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 using corvane::ElidedLabel;
 using corvane::NoticeOverlay;
@@ -126,15 +128,19 @@ private slots:
     void keepsItsColourWhenDisabled_data()
     {
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("enabled") << true;
-        QTest::newRow("disabled") << false;
+        QTest::addColumn<bool>("insideButton");
+        QTest::newRow("enabled") << true << false;
+        QTest::newRow("disabled") << false << false;
+        // A button's children take its ButtonText unless the label says otherwise.
+        QTest::newRow("inside a button") << true << true;
     }
 
     void keepsItsColourWhenDisabled()
     {
         QFETCH(bool, enabled);
-        QWidget parent;
-        QLabel* label = makeLabel(QStringLiteral("█"), testFont(), ink, &parent);
+        QFETCH(bool, insideButton);
+        std::unique_ptr<QWidget> parent(insideButton ? new QPushButton : new QWidget);
+        QLabel* label = makeLabel(QStringLiteral("█"), testFont(), ink, parent.get());
         label->setEnabled(enabled);
         QCOMPARE(label->palette().color(label->foregroundRole()), ink);
         const QImage image = picture(*label, label->sizeHint());

@@ -111,12 +111,30 @@ const QPixmap& HeroTitle::glow(qreal scale)
     return glow_;
 }
 
+QPointF HeroTitle::textOrigin() const
+{
+    return {static_cast<qreal>(glowPadding), (height() - naturalTextSize().height() * scale()) / 2};
+}
+
+QList<PaintedText> HeroTitle::paintedTexts() const
+{
+    const qreal s = scale();
+    const QFontMetricsF metrics(titleFont());
+    QFont shown = titleFont();
+    shown.setPixelSize(std::max(1, qRound(titleFont().pixelSize() * s)));
+    const QPointF origin = textOrigin();
+    const QSizeF gold(metrics.horizontalAdvance(goldText()) * s, naturalTextSize().height() * s);
+    const QSizeF white(metrics.horizontalAdvance(whiteText()) * s, gold.height());
+    return {{goldText().trimmed(), QRectF(origin, gold), Theme::gold, shown},
+            {whiteText(), QRectF(origin + QPointF(gold.width(), 0), white), Theme::nearWhite, shown}};
+}
+
 void HeroTitle::paintEvent(QPaintEvent*)
 {
     const qreal s = scale();
     const QFontMetricsF metrics(titleFont());
     const qreal textHeight = (metrics.ascent() + metrics.descent()) * s;
-    const QPointF origin(glowPadding, (height() - textHeight) / 2);
+    const QPointF origin = textOrigin();
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

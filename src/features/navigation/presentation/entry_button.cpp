@@ -43,6 +43,28 @@ QSize EntryButton::minimumSizeHint() const
     return {look_.leadingInset + look_.glyphSize + trailingInset, look_.height};
 }
 
+QRectF EntryButton::glyphBox() const
+{
+    return {static_cast<qreal>(look_.leadingInset), (height() - look_.glyphSize) / 2.0,
+            static_cast<qreal>(look_.glyphSize), static_cast<qreal>(look_.glyphSize)};
+}
+
+std::optional<QRectF> EntryButton::trailingBox() const
+{
+    if (!trailing_)
+        return std::nullopt;
+    return QRectF(width() - trailingInset - trailingSize, (height() - trailingSize) / 2.0, trailingSize, trailingSize);
+}
+
+QList<PaintedText> EntryButton::paintedTexts() const
+{
+    const int titleStart = static_cast<int>(glyphBox().right()) + gap;
+    const std::optional<QRectF> trailing = trailingBox();
+    const int titleEnd = trailing ? static_cast<int>(trailing->left()) - gap : width() - trailingInset;
+    const QRect titleBox(titleStart, 0, std::max(0, titleEnd - titleStart), height());
+    return {{text(), titleBox, look_.titleColor.value_or(mutedInk(isHovered())), font()}};
+}
+
 void EntryButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -51,24 +73,17 @@ void EntryButton::paintEvent(QPaintEvent*)
     paintTileGround(painter, *this, look_.selected, hovered);
 
     const QColor ink = mutedInk(hovered);
-    const QRectF glyphBox(look_.leadingInset, (height() - look_.glyphSize) / 2.0, look_.glyphSize, look_.glyphSize);
-    Icons::paint(painter, glyphBox, look_.glyph, look_.glyphColor.value_or(ink), look_.glyphSize);
-
-    int titleEnd = width() - trailingInset;
-    if (trailing_) {
-        const QRectF trailingBox(width() - trailingInset - trailingSize, (height() - trailingSize) / 2.0, trailingSize,
-                                 trailingSize);
-        Icons::paint(painter, trailingBox, Glyph{*trailing_}, ink, trailingSize);
-        titleEnd = static_cast<int>(trailingBox.left()) - gap;
-    }
-    const int titleStart = static_cast<int>(glyphBox.right()) + gap;
-    const QRect titleBox(titleStart, 0, std::max(0, titleEnd - titleStart), height());
+    Icons::paint(painter, glyphBox(), look_.glyph, look_.glyphColor.value_or(ink), look_.glyphSize);
+    if (const std::optional<QRectF> trailing = trailingBox())
+        Icons::paint(painter, *trailing, Glyph{*trailing_}, ink, trailingSize);
+    const PaintedText title = paintedTexts().constFirst();
     // Leading is the right end for a title laid out right to left.
     const int flags = Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine
                       | (look_.titleRightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
-    painter.setFont(font());
-    painter.setPen(look_.titleColor.value_or(ink));
-    painter.drawText(titleBox, flags, fontMetrics().elidedText(text(), Qt::ElideRight, titleBox.width()));
+    painter.setFont(title.font);
+    painter.setPen(title.color);
+    painter.drawText(title.box, flags,
+                     fontMetrics().elidedText(title.text, Qt::ElideRight, static_cast<int>(title.box.width())));
 }
 
 } // namespace corvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/painted_text.h"
 #include "core/ui/hover_button.h"
 #include "core/ui/icons.h"
 
@@ -11,7 +12,7 @@ namespace corvane {
 
 // One painted row of a navigation panel: a glyph, a title and, when given, a trailing glyph.
 // The title is its accessible name. Unset colours follow the muted ink, brightening on hover.
-class EntryButton : public HoverButton {
+class EntryButton : public HoverButton, public PaintedTextSource {
     Q_OBJECT
 public:
     struct Look {
@@ -34,11 +35,15 @@ public:
     [[nodiscard]] bool isSelected() const { return look_.selected; }
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
+    [[nodiscard]] QList<PaintedText> paintedTexts() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    [[nodiscard]] QRectF glyphBox() const;
+    [[nodiscard]] std::optional<QRectF> trailingBox() const;
+
     Look look_;
     std::optional<Icon> trailing_;
 };

@@ -62,20 +62,28 @@ void RememberedCompanyRow::paintEvent(QPaintEvent*)
     painter.fillPath(badgeShape, scheme.primaryContainer);
     Icons::paint(painter, badge, Glyph{Icon::business}, scheme.secondary, 22);
 
+    const QList<PaintedText> lines = paintedTexts();
+    // The name is cut at its end, the line under it in its middle.
+    const Qt::TextElideMode cuts[] = {Qt::ElideRight, Qt::ElideMiddle};
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const PaintedText& line = lines[i];
+        painter.setFont(line.font);
+        painter.setPen(line.color);
+        painter.drawText(line.box, Qt::AlignLeft | Qt::AlignVCenter,
+                         QFontMetrics(line.font).elidedText(line.text, cuts[i], static_cast<int>(line.box.width())));
+    }
+}
+
+QList<PaintedText> RememberedCompanyRow::paintedTexts() const
+{
+    const ColorScheme& scheme = CorvaneTheme::dark.colorScheme;
     const int textLeft = padding + badgeEdge + 12;
     const int textWidth = (forget_ ? forget_->x() - 8 : width() - padding) - textLeft;
     QFont nameFont = CorvaneTheme::font();
     nameFont.setPixelSize(15);
     nameFont.setWeight(QFont::DemiBold);
-    painter.setFont(nameFont);
-    painter.setPen(scheme.onSurface);
-    painter.drawText(QRect(textLeft, 12, textWidth, 22), Qt::AlignLeft | Qt::AlignVCenter,
-                     QFontMetrics(nameFont).elidedText(name_, Qt::ElideRight, textWidth));
-    const QFont detailFont = TextStyles::caption.font();
-    painter.setFont(detailFont);
-    painter.setPen(scheme.onSurfaceVariant);
-    painter.drawText(QRect(textLeft, 34, textWidth, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                     QFontMetrics(detailFont).elidedText(detail_, Qt::ElideMiddle, textWidth));
+    return {{name_, QRect(textLeft, 12, textWidth, 22), scheme.onSurface, nameFont},
+            {detail_, QRect(textLeft, 34, textWidth, 18), scheme.onSurfaceVariant, TextStyles::caption.font()}};
 }
 
 void RememberedCompanyRow::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/painted_text.h"
 #include "features/company/models/company_connection.h"
 
 #include "core/ui/hover_button.h"
@@ -10,7 +11,7 @@ class IconButton;
 
 // One remembered company: a click opens it, the trailing button forgets it. A company the
 // organisation provides says so instead of its address and has no button: the user cannot forget it.
-class RememberedCompanyRow : public HoverButton {
+class RememberedCompanyRow : public HoverButton, public PaintedTextSource {
     Q_OBJECT
 public:
     enum class Source { user, organisation };
@@ -22,6 +23,8 @@ public:
     // Null on a row the organisation provides.
     [[nodiscard]] IconButton* forgetButton() const { return forget_; }
     [[nodiscard]] QSize sizeHint() const override;
+    // The company's name over its address (or the organisation's mark).
+    [[nodiscard]] QList<PaintedText> paintedTexts() const override;
 
 signals:
     void forgetRequested();
