@@ -1,6 +1,7 @@
 #include "runner/app_library.h"
 #include "runner/native_plugins.h"
 #include "runner/runner_window.h"
+#include "runner/single_instance.h"
 
 #include <QApplication>
 
@@ -12,7 +13,22 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(CORVANE_APP_VERSION));
 
+    // Before any window and before the App library: a later start in the same session only
+    // brings the running program's window to the front.
+    corvane::SingleInstance instance;
+    switch (instance.claim()) {
+    case corvane::SingleInstance::Start::HandedOver:
+        return 0;
+    case corvane::SingleInstance::Start::Unanswered:
+        std::fprintf(stderr, "corvane_one: the program already runs in this session but does not answer\n");
+        return 1;
+    case corvane::SingleInstance::Start::First:
+    case corvane::SingleInstance::Start::Alone:
+        break;
+    }
+
     corvane::RunnerWindow window;
+    instance.bringForwardOnRequest(window);
     if (const QString error = corvane::startAppLibrary(QCoreApplication::applicationDirPath()); !error.isEmpty()) {
         std::fprintf(stderr, "corvane_one: %s\n", qPrintable(error));
         return 2;
