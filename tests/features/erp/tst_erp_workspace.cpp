@@ -49,8 +49,10 @@
 
 using namespace corvane;
 using corvane::test::coverMessage;
+using corvane::test::EngineEnvironment;
 using corvane::test::FakeCompanyServer;
 using corvane::test::FakeResponse;
+using corvane::test::page;
 using corvane::test::ReceivedRequest;
 
 namespace {
@@ -70,11 +72,6 @@ CompanyConnection acme(const std::string& apiBaseUrl = "https://erp.acme.test/ap
 std::string handoffFor(const std::string& host = companyHost)
 {
     return "https://" + host + "/corvane-one/sso/#ticket=" + ticket;
-}
-
-QByteArray page(const QByteArray& body)
-{
-    return "<!doctype html><html><head><meta charset=utf-8></head><body style='margin:0'>" + body + "</body></html>";
 }
 
 // A link (or button) over the whole page, so that a click anywhere in the view follows it.
@@ -177,14 +174,6 @@ public:
     QList<QUrl> opened;
 public slots:
     void open(const QUrl& url) { opened << url; }
-};
-
-// The process-wide set-up of the engine: a home of its own with an NSS database that trusts the
-// run's test authority, and the fake server as the proxy the engine reaches every host through.
-struct EngineEnvironment {
-    corvane::test::ThrowawayHome home;
-    std::unique_ptr<FakeCompanyServer> server;
-    std::unique_ptr<corvane::test::ProxyEnvironment> proxy;
 };
 
 EngineEnvironment* environment = nullptr;

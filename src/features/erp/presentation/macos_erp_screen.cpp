@@ -13,16 +13,42 @@
 #include "features/erp/presentation/erp_workspace_state.h"
 #include "features/erp/presentation/private_web_view.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWebEngineView>
+#include <QWheelEvent>
 
+#include <cstdlib>
 #include <utility>
 
 namespace corvane {
 namespace {
 constexpr int progressHeight = 3;
+
+bool askWithSystemDialog(QPrinter& printer, QWidget* parent)
+{
+    // On the heap: the window it belongs to may go while the dialog is open, taking it along.
+    const QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, parent);
+    dialog->setWindowModality(Qt::WindowModal);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    delete dialog.data();
+    return accepted;
+}
+
+bool isHistoryButton(Qt::MouseButton button)
+{
+    return button == Qt::BackButton || button == Qt::ForwardButton;
+}
+
 } // namespace
 
 MacOSErpScreen::MacOSErpScreen(Uri handoffUri, const QString& companyName, CompanyConnection connection,
@@ -38,7 +64,8 @@ MacOSErpScreen::MacOSErpScreen(Uri handoffUri, const QString& companyName, Compa
       progress_(new QProgressBar(this)),
       body_(new QWidget(this)),
       cover_(new ErpCover(body_)),
-      notice_(nullptr)
+      notice_(nullptr),
+      printDialog_(askWithSystemDialog)
 {
     titleBar_->addLeading(back_);
     titleBar_->addLeading(forward_);
@@ -73,6 +100,21 @@ MacOSErpScreen::MacOSErpScreen(Uri handoffUri, const QString& companyName, Compa
     connect(signOut_, &QAbstractButton::clicked, this, &MacOSErpScreen::changeCompany);
     connect(cover_, &ErpCover::returnRequested, this, &MacOSErpScreen::changeCompany);
     connect(state_, &ErpWorkspaceState::changed, this, &MacOSErpScreen::rebuild);
+
+    addKeys(back_, {QKeySequence(Qt::ALT | Qt::Key_Left)});
+    addKeys(forward_, {QKeySequence(Qt::ALT | Qt::Key_Right)});
+    addKeys(reload_, {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
+        // From a turn of its own: the dialog's event loop must not run inside the key's delivery.
+        QMetaObject::invokeMethod(this, &MacOSErpScreen::print, Qt::QueuedConnection);
+    });
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
+        addKey(key, [this] { zoom(PageZoom::Step::in); });
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { zoom(PageZoom::Step::out); });
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { zoom(PageZoom::Step::reset); });
+    // The page would take these events for itself, before any widget of the workspace saw them.
+    qApp->installEventFilter(this);
+
     rebuild();
     runAfterFirstFrame(*host, [this] { start(); });
 }
@@ -110,14 +152,17 @@ void MacOSErpScreen::createWebView()
         .downloadRefused =
             [this] {
                 if (state_->isActive())
-                    notice_->showNotice(QString::fromLatin1(downloadRefused));
+                    showNotice(QString::fromLatin1(downloadRefused), NoticeOverlay::defaultDuration);
             },
         .rendererFailed = [this] { state_->mainFrameLoadFailed(); },
+        .printRequested = [this] { QMetaObject::invokeMethod(this, &MacOSErpScreen::print, Qt::QueuedConnection); },
     };
     webView_ = new PrivateWebView(std::move(callbacks), body_);
     webView_->setObjectName(QString::fromStdString(state_->connection().companyId));
     static_cast<QGridLayout*>(body_->layout())->addWidget(webView_, 0, 0);
     cover_->raise();
+    // The page takes the keys from the start, as in a browser: the workspace's own keys work at once.
+    webView_->setFocus(Qt::OtherFocusReason);
     state_->controllerCreated();
     // The full text, ticket fragment included; the engine never sends a fragment to the server.
     webView_->load(QUrl(QString::fromStdString(state_->handoffUri().toString()), QUrl::StrictMode));
@@ -162,7 +207,119 @@ void MacOSErpScreen::changeCompany()
 
 void MacOSErpScreen::hostRemoved()
 {
+    qApp->removeEventFilter(this);
     removeWebView();
+}
+
+bool MacOSErpScreen::isPageShown() const
+{
+    return webView_ && state_->isActive() && !state_->showsCover();
+}
+
+bool MacOSErpScreen::mayPrint() const
+{
+    return isPageShown() && !askingToPrint_ && !webView_->isPrinting();
+}
+
+void MacOSErpScreen::print()
+{
+    if (!mayPrint())
+        return;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The dialog names a PDF file after the document: the page's title, as a file name.
+    printer->setDocName(webView_->view()->title().replace(QLatin1Char('/'), QLatin1Char('-')));
+    const QPointer<MacOSErpScreen> self(this);
+    // A copy: the workspace, and the function it holds, may go while the dialog is open.
+    const PrintDialog ask = printDialog_;
+    askingToPrint_ = true;
+    const bool chosen = ask(*printer, window());
+    if (!self)
+        return;
+    askingToPrint_ = false;
+    // The dialog ran an event loop of its own: the page may have been covered or left meanwhile.
+    if (chosen && mayPrint())
+        webView_->print(std::move(printer));
+}
+
+void MacOSErpScreen::zoom(PageZoom::Step step)
+{
+    if (!isPageShown())
+        return;
+    const int level = PageZoom::stepped(webView_->zoomLevel(), step);
+    webView_->setZoomLevel(level);
+    showNotice(QStringLiteral("Zoom %1 %").arg(level), zoomNoticeDuration);
+}
+
+void MacOSErpScreen::zoomByWheel(int angleDelta)
+{
+    // A fine wheel or a touchpad turns in small parts: one step for each whole notch, and a turn
+    // the other way starts afresh.
+    if (angleDelta == 0)
+        return;
+    if ((wheelTurn_ < 0) != (angleDelta < 0))
+        wheelTurn_ = 0;
+    wheelTurn_ += angleDelta;
+    const int notches = wheelTurn_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelTurn_ %= QWheelEvent::DefaultDeltasPerStep;
+    for (int notch = 0; notch < std::abs(notches); ++notch)
+        zoom(notches > 0 ? PageZoom::Step::in : PageZoom::Step::out);
+}
+
+void MacOSErpScreen::showNotice(const QString& text, std::chrono::milliseconds duration)
+{
+    notice_->setDuration(duration);
+    notice_->showNotice(text);
+}
+
+void MacOSErpScreen::addKey(const QKeySequence& key, const std::function<void()>& action)
+{
+    // Only while the focus is on the workspace: not under a dialog or panel drawn over it.
+    auto* shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, action);
+}
+
+void MacOSErpScreen::addKeys(IconButton* button, const QList<QKeySequence>& keys)
+{
+    for (const QKeySequence& key : keys)
+        addKey(key, [button] { button->click(); });
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(button->accessibleName(),
+                                                     keys.first().toString(QKeySequence::NativeText)));
+}
+
+bool MacOSErpScreen::isInputHere(QObject* receiver) const
+{
+    if (!receiver->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(receiver);
+    return widget == this || isAncestorOf(widget);
+}
+
+bool MacOSErpScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!isHistoryButton(mouse->button()) || !isInputHere(watched))
+            break;
+        // Acted on when pressed; the rest of the click is not the page's either.
+        if (event->type() == QEvent::MouseButtonPress)
+            (mouse->button() == Qt::BackButton ? back_ : forward_)->click();
+        return true;
+    }
+    case QEvent::Wheel: {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (!wheel->modifiers().testFlag(Qt::ControlModifier) || !isInputHere(watched))
+            break;
+        zoomByWheel(wheel->angleDelta().y());
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MacOSErpScreen::rebuild()

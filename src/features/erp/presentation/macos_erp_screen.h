@@ -2,11 +2,15 @@
 
 #include "core/uri/uri.h"
 #include "features/company/models/company_connection.h"
+#include "features/erp/presentation/page_zoom.h"
 
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 
+class QKeySequence;
+class QPrinter;
 class QProgressBar;
 
 namespace corvane {
@@ -21,17 +25,29 @@ class TitleBar;
 
 // The web ERP workspace on the desktop: the company's ERP in a private web view that may not
 // leave the company's host, with Back, Forward, Reload and "Sign out and change company".
+// The keys and mouse buttons of a desktop browser press those buttons; the page can be printed and
+// zoomed, never while it is covered or left.
 // It lives inside `host`, the navigator's screen, whose "still shown" it follows.
 // On Linux it is the workspace itself, under the program's own title bar in place of a macOS frame.
 class MacOSErpScreen : public QWidget {
     Q_OBJECT
 public:
+    // Asks the user how to print onto `printer`: false when cancelled. By default the system's print
+    // dialog, window-modal to `parent`.
+    using PrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
+
     MacOSErpScreen(Uri handoffUri, const QString& companyName, CompanyConnection connection, Screen* host);
 
     // Signs out: drops the web view with its website data and returns to the application's start.
     void changeCompany();
     // The host left the navigator: the web view goes at once.
     void hostRemoved();
+    // Asks the print dialog, then prints the page as chosen there. Nothing while the page is
+    // covered, being left, or already being printed.
+    void print();
+    // Steps the page zoom and shows the new level for a moment; nothing while the page is covered.
+    void zoom(PageZoom::Step step);
+    void setPrintDialog(PrintDialog dialog) { printDialog_ = std::move(dialog); }
 
     [[nodiscard]] ErpWorkspaceState* state() const { return state_; }
     // None before the start, after a refused hand-off and once leaving.
@@ -51,6 +67,11 @@ public:
 #else
     static constexpr auto downloadRefused = "File export is not available in this Linux preview.";
 #endif
+    static constexpr std::chrono::milliseconds zoomNoticeDuration{1500};
+
+protected:
+    // The mouse's back and forward buttons, and Ctrl with the wheel, anywhere on the workspace.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Once, after the host's first frame inside the navigator.
@@ -60,6 +81,15 @@ private:
     // Runs a web view action; a missing or failing web view covers the page with a message.
     void navigate(const std::function<void(PrivateWebView&)>& action);
     void rebuild();
+    // Each of `keys` presses `button`, so a key does nothing while its button is disabled; the
+    // tooltip names the first key.
+    void addKeys(IconButton* button, const QList<QKeySequence>& keys);
+    void addKey(const QKeySequence& key, const std::function<void()>& action);
+    [[nodiscard]] bool mayPrint() const;
+    [[nodiscard]] bool isPageShown() const;
+    [[nodiscard]] bool isInputHere(QObject* receiver) const;
+    void zoomByWheel(int angleDelta);
+    void showNotice(const QString& text, std::chrono::milliseconds duration);
 
     // The parent, which outlives the workspace.
     Screen* host_;
@@ -74,6 +104,10 @@ private:
     PrivateWebView* webView_ = nullptr;
     ErpCover* cover_;
     NoticeOverlay* notice_;
+    PrintDialog printDialog_;
+    bool askingToPrint_ = false;
+    // What the wheel turned since its last whole notch.
+    int wheelTurn_ = 0;
 };
 
 } // namespace corvane

@@ -5,6 +5,7 @@
 
 #include <QAuthenticator>
 #include <QLoggingCategory>
+#include <QPrinter>
 #include <QVBoxLayout>
 #include <QWebEngineCertificateError>
 #include <QWebEngineDownloadRequest>
@@ -174,6 +175,7 @@ PrivateWebView::PrivateWebView(Callbacks callbacks, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
+    setFocusProxy(view_);
 
     connect(page_.get(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         switch (info.status()) {
@@ -223,6 +225,10 @@ PrivateWebView::PrivateWebView(Callbacks callbacks, QWidget* parent)
         else
             error.rejectCertificate();
     });
+    connect(page_.get(), &QWebEnginePage::printRequested, this, [this] { callbacks_.printRequested(); });
+    connect(page_.get(), &QWebEnginePage::pdfPrintingFinished, this,
+            [this](const QString&, bool success) { finishPrinting(success); });
+    connect(view_, &QWebEngineView::printFinished, this, &PrivateWebView::finishPrinting);
     connect(page_.get(), &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
         request.accept();
         if (request.toggleOn() && !fullScreen_) {
@@ -255,6 +261,37 @@ void PrivateWebView::leaveFullScreen()
 void PrivateWebView::setFileChooser(FileChooser chooser)
 {
     page_->setFileChooser(std::move(chooser));
+}
+
+void PrivateWebView::print(std::unique_ptr<QPrinter> printer)
+{
+    if (printer_)
+        return;
+    printer_ = std::move(printer);
+    // Printed through a printer, the engine's pages reach the file as pictures: a PDF file is
+    // written by the engine itself, with real text.
+    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
+        page_->printToPdf(printer_->outputFileName(), printer_->pageLayout(), printer_->pageRanges());
+    else
+        view_->print(printer_.get());
+}
+
+void PrivateWebView::finishPrinting(bool success)
+{
+    if (!printer_)
+        return;
+    printer_.reset();
+    emit printFinished(success);
+}
+
+int PrivateWebView::zoomLevel() const
+{
+    return qRound(page_->zoomFactor() * 100);
+}
+
+void PrivateWebView::setZoomLevel(int percent)
+{
+    page_->setZoomFactor(percent / 100.0);
 }
 
 void PrivateWebView::load(const QUrl& url)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QPrinter;
 class QWebEngineProfile;
 class QWebEngineView;
 
@@ -42,6 +43,8 @@ public:
         // The page's renderer ended other than normally (crashed, killed, out of memory): the page
         // is blank.
         std::function<void()> rendererFailed;
+        // The page asked to be printed (window.print()).
+        std::function<void()> printRequested;
     };
 
     // Picks the files a page may upload: by default the engine's own file dialog.
@@ -65,17 +68,33 @@ public:
 
     void setFileChooser(FileChooser chooser);
 
+    // Prints the page as `printer` was set up: into a PDF file with the engine's own PDF output,
+    // which keeps the page's text, or onto a printer through the engine's print path. One job at a
+    // time: ignored while one runs. `printFinished` tells its end.
+    void print(std::unique_ptr<QPrinter> printer);
+    [[nodiscard]] bool isPrinting() const { return printer_ != nullptr; }
+
+    // The page zoom, in percent.
+    [[nodiscard]] int zoomLevel() const;
+    void setZoomLevel(int percent);
+
     // Silences the web engine's own log categories and the pages' console for the whole
     // application; idempotent.
     static void switchOffDebugLogging();
 
+signals:
+    void printFinished(bool success);
+
 private:
     void leaveFullScreen();
+    void finishPrinting(bool success);
 
     Callbacks callbacks_;
     std::unique_ptr<QWebEngineProfile> profile_;
     std::unique_ptr<ErpWebPage> page_;
     QWebEngineView* view_;
+    // The job's printer, kept until the engine is done with it.
+    std::unique_ptr<QPrinter> printer_;
     Qt::WindowStates windowStateBeforeFullScreen_;
     bool fullScreen_ = false;
 };
