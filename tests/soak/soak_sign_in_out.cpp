@@ -1,0 +1,382 @@
+// A long run of the program in one process, started as the program starts (runner window, App
+// library, workspace library on first use), against the fake company server: many times over,
+// a user opens a company's workspace and signs out again, then opens the dashboard without a
+// company connection and signs out of it. Every tenth of the way it reports the resident memory
+// and the web engine's helper processes. It fails when memory keeps growing through the second
+// half of a phase, or when a page's renderer outlives the last sign-out.
+//
+// Long, so the default run skips it: CORVANE_SOAK_ROUNDS=<rounds per phase> runs it
+// (scripts/soak does).
+#include "core/config/api_config.h"
+#include "core/uri/uri.h"
+#include "runner/app_library.h"
+#include "runner/native_plugins.h"
+#include "runner/runner_window.h"
+#include "soak/process_census.h"
+#include "support/company_api_fixture.h"
+#include "support/fake_company_server.h"
+#include "support/proxy_environment.h"
+#include "support/test_certificate_authority.h"
+#include "support/throwaway_home.h"
+#include "support/wait_until.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+using namespace corvane;
+using namespace std::chrono_literals;
+using corvane::test::CompanyApiFixture;
+using corvane::test::confirmedJson;
+using corvane::test::FakeCompanyServer;
+using corvane::test::FakeResponse;
+using corvane::test::waitUntil;
+
+namespace {
+
+// Memory has levelled off when it grows by no more than this from the middle of a phase to its
+// end. Measured over 100 rounds, twice, on a busy two-core machine: the workspace changed by +7.8
+// and -3.3 MiB from round 50 to 100, its samples scattered over 19 MiB (the engine's own caches),
+// so a web view or profile left behind each round (megabytes) shows; the dashboard changed by
+// +0.1 and 0.0 MiB, so a screen left behind each round (hundreds of KiB) shows too.
+constexpr double workspaceGrowthBudgetMiB = 24;
+constexpr double dashboardGrowthBudgetMiB = 4;
+// The engine reaps a renderer shortly after its page goes; this long at most.
+constexpr auto rendererReapTime = 10s;
+
+constexpr auto username = "amina";
+constexpr auto password = "correct horse";
+
+const QByteArray handoffUrl = "https://erp.acme.test/corvane-one/sso/#ticket=" + QByteArray(43, 'T');
+const QByteArray shownPath = "/app/shown";
+
+// A page with some script and layout to it, which tells the server once it has loaded.
+const QByteArray workspacePage = R"(<!doctype html><html><head><meta charset=utf-8><title>Acme ERP</title>
+<style>table { border-collapse: collapse } td { padding: 2px 6px; border: 1px solid #ccc }</style></head>
+<body><h1>Acme ERP</h1><table id=orders></table>
+<script>
+addEventListener('load', () => {
+  const table = document.getElementById('orders');
+  for (let row = 0; row < 200; ++row) {
+    const line = table.insertRow();
+    for (let cell = 0; cell < 6; ++cell)
+      line.insertCell().textContent = 'Order ' + row + '.' + cell;
+  }
+  fetch(')" + shownPath + R"(');
+});
+</script></body></html>)";
+
+struct Session {
+    corvane::test::ThrowawayHome home;
+    std::unique_ptr<FakeCompanyServer> server;
+    std::unique_ptr<corvane::test::ProxyEnvironment> proxy;
+    int rounds = 0;
+    int pagesShown = 0;
+    QElapsedTimer clock;
+};
+
+Session* session = nullptr;
+
+// The company's server, and the default API's for a user without a company connection: the same
+// answers on both hosts (routes ignore the host).
+void routeServers(FakeCompanyServer& server)
+{
+    server.serveHost(QStringLiteral("erp.acme.test"));
+    server.serveHost(QString::fromStdString(Uri::parse(ApiConfig::defaultBaseUrl()).host()));
+    server.route("GET", "/api/v1/company/bootstrap/",
+                 confirmedJson(R"({"api_version": "1", "configured": true,
+                                   "company": {"id": 3, "name": "Acme Trading", "currency": "AFN"}})"));
+    server.route("POST", "/api/v1/auth/login/",
+                 confirmedJson(R"({"access": "token-5f3a9c", "refresh": "r",
+                                   "user": {"id": 7, "username": "amina", "is_active": true}})"));
+    server.route("POST", "/api/v1/auth/sso-ticket/", confirmedJson(R"({"launch_url": ")" + handoffUrl + R"("})"));
+    server.route("GET", "/corvane-one/sso/", FakeResponse::html(200, workspacePage));
+    server.route("GET", shownPath, FakeResponse::json(200, "{}"));
+    server.route("GET", "/api/v1/dashboard/",
+                 confirmedJson(R"({"company": {"name": "Acme Trading", "currency": "AFN"},
+                                   "sales": 1234567.5, "customers": 1500})"));
+    server.route("GET", "/api/v1/navigation/", confirmedJson(R"({"modules": [
+        {"key": "dashboard", "title": "Dashboard", "icon": "dashboard", "route": "/dashboard/"},
+        {"key": "sales", "title": "Sales", "icon": "sales", "route": "/sales/"}], "is_admin": true})"));
+    QObject::connect(&server, &FakeCompanyServer::requestReceived, &server,
+                     [](const corvane::test::ReceivedRequest& request) {
+                         if (request.path() == shownPath)
+                             ++session->pagesShown;
+                     });
+}
+
+// One line of the table: after which round of which phase, memory and the engine's helpers.
+struct Sample {
+    int round;
+    double rssMiB;
+    corvane::test::EngineProcesses processes;
+};
+
+Sample sampleAfter(const char* phase, int round)
+{
+    const Sample sample{round, corvane::test::residentMiB(), corvane::test::engineProcessesUnder(getpid())};
+    const auto& p = sample.processes;
+    std::printf("%-10s %5d %9.1f %8d %6d %11d %7d %5d %9.0f\n", phase, round, sample.rssMiB, p.renderer, p.zygote,
+                p.gpuProcess, p.utility, p.other, session->clock.elapsed() / 1000.0);
+    std::fflush(stdout);
+    return sample;
+}
+
+void printHeader()
+{
+    std::printf("%-10s %5s %9s %8s %6s %11s %7s %5s %9s\n", "phase", "round", "rss_MiB", "renderer", "zygote",
+                "gpu-process", "utility", "other", "elapsed_s");
+}
+
+// What the fake server keeps of the requests it received, which this process's memory includes.
+double requestsKeptMiB()
+{
+    qsizetype bytes = 0;
+    for (const corvane::test::ReceivedRequest& request : session->server->requests()) {
+        bytes += request.target.size() + request.body.size();
+        for (const auto& [name, value] : request.headers)
+            bytes += name.size() + value.size();
+    }
+    return bytes / 1048576.0;
+}
+
+// Whether memory levelled off over a phase: the growth from the sample in the middle to the last.
+// Says so in the output either way.
+bool levelledOff(const char* phase, const QList<Sample>& samples, double budgetMiB)
+{
+    const Sample& middle = samples[(samples.size() - 1) / 2];
+    const Sample& last = samples.last();
+    const double growth = last.rssMiB - middle.rssMiB;
+    const bool within = growth <= budgetMiB;
+    std::printf("%s: resident memory changed by %+.1f MiB from round %d to round %d (budget %.0f MiB): %s;"
+                " the fake server keeps %.2f MiB of requests\n",
+                phase, growth, middle.round, last.round, budgetMiB, within ? "levelled off" : "still growing",
+                requestsKeptMiB());
+    std::fflush(stdout);
+    return within;
+}
+
+} // namespace
+
+class SoakSignInOut : public QObject {
+    Q_OBJECT
+
+private:
+    RunnerWindow* window_ = nullptr;
+
+    // A widget of the current screen shown to the user, the first that matches.
+    template <typename Widget = QWidget>
+    [[nodiscard]] Widget* shown(const std::function<bool(const Widget*)>& matches) const
+    {
+        for (Widget* widget : window_->findChildren<Widget*>()) {
+            if (widget->isVisible() && matches(widget))
+                return widget;
+        }
+        return nullptr;
+    }
+
+    template <typename Widget = QWidget>
+    [[nodiscard]] Widget* shown(const char* objectName) const
+    {
+        return shown<Widget>(
+            [objectName](const Widget* widget) { return widget->objectName() == QLatin1String(objectName); });
+    }
+
+    // An enabled button shown to the user, by its accessible name or tooltip.
+    [[nodiscard]] QAbstractButton* shownButton(const char* accessibleName) const
+    {
+        return shown<QAbstractButton>([accessibleName](const QAbstractButton* button) {
+            return button->isEnabled()
+                && (button->accessibleName() == QLatin1String(accessibleName)
+                    || button->toolTip() == QLatin1String(accessibleName));
+        });
+    }
+
+    // Whether an object of this class is still in the window, shown or not (a screen on its way out).
+    [[nodiscard]] bool anyLeftOf(const char* className) const
+    {
+        const QList<QObject*> objects = window_->findChildren<QObject*>();
+        return std::any_of(objects.begin(), objects.end(),
+                           [className](const QObject* object) { return object->inherits(className); });
+    }
+
+    // Types into a field of the current screen as a user would; false when there is no such field.
+    [[nodiscard]] bool type(const char* field, const QString& text) const
+    {
+        QWidget* shownField = shown(field);
+        auto* edit = shownField ? shownField->findChild<QLineEdit*>() : nullptr;
+        if (!edit)
+            return false;
+        edit->setFocus();
+        QTest::keyClicks(edit, text);
+        return true;
+    }
+
+    // Clicks a button where a user would, left of its middle (clear of a trailing button inside it).
+    [[nodiscard]] static bool click(QAbstractButton* button)
+    {
+        if (!button)
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 4, button->height() / 2));
+        return true;
+    }
+
+    [[nodiscard]] bool startShown() const { return shown("continueButton") != nullptr; }
+
+    // From the start screen, signs in on the screen that follows.
+    void signIn()
+    {
+        QVERIFY2(waitUntil([&] { return shown<QAbstractButton>("signInButton")
+                                     && shown<QAbstractButton>("signInButton")->isEnabled(); },
+                           30s),
+                 "the sign-in form did not open");
+        QVERIFY(type("usernameField", QString::fromLatin1(username)));
+        QVERIFY(type("passwordField", QString::fromLatin1(password)));
+        QVERIFY(click(shown<QAbstractButton>("signInButton")));
+    }
+
+    // The company from the list of recent ones, or typed in on the first round.
+    void chooseCompany()
+    {
+        if (click(shown<QAbstractButton>("rememberedCompany")))
+            return;
+        QVERIFY(type("companyAddressField", QString::fromStdString(CompanyApiFixture::baseUrl)));
+        QVERIFY(type("companyIdField", QString::fromLatin1(CompanyApiFixture::companyId)));
+        QVERIFY(type("companyNameField", QStringLiteral("Acme")));
+        QVERIFY(click(shown<QAbstractButton>("continueButton")));
+    }
+
+    // Waits until the start screen is back and the screen before it has gone.
+    void waitForStart(const char* leftScreenClass)
+    {
+        QVERIFY2(waitUntil([&] { return startShown(); }, 30s), "the start screen did not come back");
+        QVERIFY2(waitUntil([&] { return !anyLeftOf(leftScreenClass); }, 30s),
+                 qPrintable(QStringLiteral("%1 stayed after signing out").arg(QLatin1String(leftScreenClass))));
+    }
+
+    [[nodiscard]] static bool isTenth(int round) { return round % std::max(1, session->rounds / 10) == 0; }
+
+private slots:
+    void initTestCase()
+    {
+        window_ = new RunnerWindow;
+        const QString error = startAppLibrary(QCoreApplication::applicationDirPath());
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        QVERIFY(waitUntil([&] { return startShown(); }, 10s));
+        printHeader();
+        sampleAfter("start", 0);
+    }
+
+    void workspaceSignInAndOut()
+    {
+        QList<Sample> samples;
+        int mostRenderersSeen = 0;
+        for (int round = 1; round <= session->rounds; ++round) {
+            chooseCompany();
+            if (!QTest::currentTestFailed())
+                signIn();
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(waitUntil([&] { return session->pagesShown == round; }, 60s),
+                     qPrintable(QStringLiteral("round %1: the workspace did not show its page").arg(round)));
+            mostRenderersSeen = std::max(mostRenderersSeen, corvane::test::engineProcessesUnder(getpid()).renderer);
+            QVERIFY(waitUntil([&] { return shownButton("Sign out and change company"); }, 10s));
+            QVERIFY(click(shownButton("Sign out and change company")));
+            waitForStart("corvane::EmbeddedErpScreen");
+            if (QTest::currentTestFailed())
+                return;
+            if (isTenth(round))
+                samples << sampleAfter("workspace", round);
+        }
+        // Without a renderer seen while a page was shown, a count of none afterwards would prove nothing.
+        QVERIFY2(mostRenderersSeen > 0, "no renderer process was found while a workspace page was shown");
+
+        const bool reaped =
+            waitUntil([] { return corvane::test::engineProcessesUnder(getpid()).renderer == 0; }, rendererReapTime);
+        const Sample last = sampleAfter("signed-out", session->rounds);
+        QVERIFY2(reaped, qPrintable(QStringLiteral("%1 renderer process(es) left after the last sign-out")
+                                        .arg(last.processes.renderer)));
+        QVERIFY(levelledOff("workspace", samples, workspaceGrowthBudgetMiB));
+    }
+
+    void dashboardOpenAndClose()
+    {
+        QList<Sample> samples;
+        for (int round = 1; round <= session->rounds; ++round) {
+            QVERIFY(click(shown<QAbstractButton>("continueWithoutCompanyButton")));
+            signIn();
+            if (QTest::currentTestFailed())
+                return;
+            const auto dashboardShown = [&] {
+                return shownButton("Sign out")
+                    && shown<QWidget>([](const QWidget* shell) { return shell->inherits("corvane::NavigationShell"); });
+            };
+            QVERIFY2(waitUntil(dashboardShown, 30s),
+                     qPrintable(QStringLiteral("round %1: the dashboard did not open").arg(round)));
+            QVERIFY(click(shownButton("Sign out")));
+            waitForStart("corvane::DashboardScreen");
+            if (QTest::currentTestFailed())
+                return;
+            if (isTenth(round))
+                samples << sampleAfter("dashboard", round);
+        }
+        QCOMPARE(corvane::test::engineProcessesUnder(getpid()).renderer, 0);
+        QVERIFY(levelledOff("dashboard", samples, dashboardGrowthBudgetMiB));
+    }
+
+    void cleanupTestCase() { delete window_; }
+};
+
+int main(int argc, char* argv[])
+{
+    bool numeric = false;
+    const int rounds = qEnvironmentVariableIntValue("CORVANE_SOAK_ROUNDS", &numeric);
+    if (!numeric || rounds < 2) {
+        std::printf("soak_sign_in_out: skipped; CORVANE_SOAK_ROUNDS=<rounds, at least 2> runs it (scripts/soak)\n");
+        return 77;
+    }
+    // The engine and QStandardPaths read the home once; every XDG folder falls back into it.
+    Session run;
+    run.rounds = rounds;
+    session = &run;
+    // A real window on the X display that xvfb-run provides, as on a desktop.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    prepareWebViewBeforeStartUp();
+    QApplication application(argc, argv);
+
+    try {
+        run.home.trustInWebEngine(corvane::test::testCertificateAuthority().pemPath());
+    } catch (const std::runtime_error& failure) {
+        qCritical("%s", failure.what());
+        return 1;
+    }
+    corvane::test::trustTestCertificateAuthority();
+    run.server = std::make_unique<FakeCompanyServer>();
+    routeServers(*run.server);
+    run.proxy = std::make_unique<corvane::test::ProxyEnvironment>(run.server->proxyUrl());
+
+    // A phase runs far longer than QtTest allows a test function by default.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(24 * 3600 * 1000));
+    run.clock.start();
+    SoakSignInOut test;
+    const int result = QTest::qExec(&test, argc, argv);
+    std::printf("soak: %d rounds per phase in %.0f s\n", rounds, run.clock.elapsed() / 1000.0);
+    run.proxy.reset();
+    run.server.reset();
+    return result;
+}
+
+#include "soak_sign_in_out.moc"
