@@ -1,0 +1,19 @@
+# What the sanitized run (CORVANE_SANITIZE) does differently for a few test programs, each with
+# its reason. The runtime options of every sanitized test are in the asan test preset
+# (CMakePresets.json); the leaks that belong to libraries are in lsan.supp beside this file.
+# corvane_add_qtest appends CORVANE_ASAN_OPTIONS_<test> to ASAN_OPTIONS for that test.
+
+# Test programs that run the web engine in their own process or in the program they start. The
+# engine (libQt6WebEngineCore, Chromium, not built with the sanitizer) deletes some of its own
+# objects through a pointer to a smaller base type: ASan reports "new-delete-type-mismatch" with
+# both the allocation and the deletion inside libQt6WebEngineCore.so.6, when a page goes away.
+# ASan cannot exempt one library from that check, so it is off in these programs only.
+foreach(test tst_erp_workspace tst_erp_desktop_habits tst_company_authority tst_native_plugins tst_nothing_on_disk tst_runner_window)
+  set(CORVANE_ASAN_OPTIONS_${test} new_delete_type_mismatch=0)
+endforeach()
+
+# The update service test bounds the growth of the process's resident memory while a server
+# sends an endless body. ASan keeps freed blocks resident in its quarantine (256 MB by default),
+# which alone grows the process by twice the bound; a smaller quarantine still catches a use
+# after free of anything freed recently.
+set(CORVANE_ASAN_OPTIONS_tst_update_service quarantine_size_mb=8)
