@@ -11,13 +11,13 @@
 #include "support/proxy_environment.h"
 #include "support/test_certificate_authority.h"
 #include "support/throwaway_home.h"
+#include "support/window_user.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QLineEdit>
 #include <QTest>
 
 #include <memory>
@@ -29,12 +29,15 @@ using corvane::test::CompanyApiFixture;
 using corvane::test::confirmedJson;
 using corvane::test::FakeCompanyServer;
 using corvane::test::FakeResponse;
+using corvane::test::WindowUser;
 
 namespace {
 
 constexpr auto username = "amina";
 constexpr auto password = "correct horse";
 constexpr auto accessToken = "token-5f3a9c";
+// The workspace title bar's button that signs out.
+constexpr auto signOutName = "Sign out and change company";
 
 const QByteArray handoffUrl = "https://erp.acme.test/corvane-one/sso/#ticket=" + QByteArray(43, 'T');
 
@@ -147,45 +150,7 @@ class TestNothingOnDisk : public QObject {
 private:
     RunnerWindow* window_ = nullptr;
 
-    // A widget of the current screen by its object name, shown to the user.
-    template <typename Widget = QWidget>
-    [[nodiscard]] Widget* shown(const char* name) const
-    {
-        for (Widget* widget : window_->findChildren<Widget*>(QLatin1String(name))) {
-            if (widget->isVisible())
-                return widget;
-        }
-        return nullptr;
-    }
-
-    // Types into a field of the current screen as a user would; false when the screen has no such field.
-    [[nodiscard]] bool type(const char* field, const QString& text) const
-    {
-        QWidget* shownField = shown(field);
-        auto* edit = shownField ? shownField->findChild<QLineEdit*>() : nullptr;
-        if (!edit)
-            return false;
-        edit->setFocus();
-        QTest::keyClicks(edit, text);
-        return true;
-    }
-
-    [[nodiscard]] static bool click(QAbstractButton* button)
-    {
-        if (!button)
-            return false;
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-        return true;
-    }
-
-    [[nodiscard]] QAbstractButton* signOutButton() const
-    {
-        for (auto* button : window_->findChildren<QAbstractButton*>()) {
-            if (button->isVisible() && button->toolTip() == QLatin1String("Sign out and change company"))
-                return button;
-        }
-        return nullptr;
-    }
+    [[nodiscard]] WindowUser user() const { return WindowUser(window_); }
 
 private slots:
     void initTestCase()
@@ -199,23 +164,23 @@ private slots:
 
     void aWholeSessionLeavesOnlyTheRememberedCompanies()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(shown("companyAddressField"), 10000);
-        QVERIFY(type("companyAddressField", QString::fromStdString(CompanyApiFixture::baseUrl)));
-        QVERIFY(type("companyIdField", QString::fromLatin1(CompanyApiFixture::companyId)));
-        QVERIFY(type("companyNameField", QStringLiteral("Acme")));
-        QVERIFY(click(shown<QAbstractButton>("continueButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(user().shown("companyAddressField"), 10000);
+        QVERIFY(user().type("companyAddressField", QString::fromStdString(CompanyApiFixture::baseUrl)));
+        QVERIFY(user().type("companyIdField", QString::fromLatin1(CompanyApiFixture::companyId)));
+        QVERIFY(user().type("companyNameField", QStringLiteral("Acme")));
+        QVERIFY(user().click(user().shown<QAbstractButton>("continueButton")));
 
         // The sign-in form opens once the company's server has answered its check.
-        QTRY_VERIFY_WITH_TIMEOUT(shown("signInButton") && shown("signInButton")->isEnabled(), 20000);
-        QVERIFY(type("usernameField", QString::fromLatin1(username)));
-        QVERIFY(type("passwordField", QString::fromLatin1(password)));
-        QVERIFY(click(shown<QAbstractButton>("signInButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(user().shown("signInButton") && user().shown("signInButton")->isEnabled(), 20000);
+        QVERIFY(user().type("usernameField", QString::fromLatin1(username)));
+        QVERIFY(user().type("passwordField", QString::fromLatin1(password)));
+        QVERIFY(user().click(user().shown<QAbstractButton>("signInButton")));
 
         QTRY_VERIFY_WITH_TIMEOUT(pageReport(), 60000);
         QCOMPARE(*pageReport(), QByteArray("webgl=drawn"));
-        QTRY_VERIFY_WITH_TIMEOUT(signOutButton() && signOutButton()->isEnabled(), 10000);
-        QVERIFY(click(signOutButton()));
-        QTRY_VERIFY_WITH_TIMEOUT(shown("companyAddressField"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(user().shownButton(signOutName), 10000);
+        QVERIFY(user().click(user().shownButton(signOutName)));
+        QTRY_VERIFY_WITH_TIMEOUT(user().shown("companyAddressField"), 20000);
 
         // The user quits: whatever is saved when a window goes has been saved.
         window_->close();

@@ -19,18 +19,17 @@
 #include "support/test_certificate_authority.h"
 #include "support/throwaway_home.h"
 #include "support/wait_until.h"
+#include "support/window_user.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QTest>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -41,6 +40,7 @@ using corvane::test::confirmedJson;
 using corvane::test::FakeCompanyServer;
 using corvane::test::FakeResponse;
 using corvane::test::waitUntil;
+using corvane::test::WindowUser;
 
 namespace {
 
@@ -174,33 +174,7 @@ class SoakSignInOut : public QObject {
 private:
     RunnerWindow* window_ = nullptr;
 
-    // A widget of the current screen shown to the user, the first that matches.
-    template <typename Widget = QWidget>
-    [[nodiscard]] Widget* shown(const std::function<bool(const Widget*)>& matches) const
-    {
-        for (Widget* widget : window_->findChildren<Widget*>()) {
-            if (widget->isVisible() && matches(widget))
-                return widget;
-        }
-        return nullptr;
-    }
-
-    template <typename Widget = QWidget>
-    [[nodiscard]] Widget* shown(const char* objectName) const
-    {
-        return shown<Widget>(
-            [objectName](const Widget* widget) { return widget->objectName() == QLatin1String(objectName); });
-    }
-
-    // An enabled button shown to the user, by its accessible name or tooltip.
-    [[nodiscard]] QAbstractButton* shownButton(const char* accessibleName) const
-    {
-        return shown<QAbstractButton>([accessibleName](const QAbstractButton* button) {
-            return button->isEnabled()
-                && (button->accessibleName() == QLatin1String(accessibleName)
-                    || button->toolTip() == QLatin1String(accessibleName));
-        });
-    }
+    [[nodiscard]] WindowUser user() const { return WindowUser(window_); }
 
     // Whether an object of this class is still in the window, shown or not (a screen on its way out).
     [[nodiscard]] bool anyLeftOf(const char* className) const
@@ -210,50 +184,29 @@ private:
                            [className](const QObject* object) { return object->inherits(className); });
     }
 
-    // Types into a field of the current screen as a user would; false when there is no such field.
-    [[nodiscard]] bool type(const char* field, const QString& text) const
-    {
-        QWidget* shownField = shown(field);
-        auto* edit = shownField ? shownField->findChild<QLineEdit*>() : nullptr;
-        if (!edit)
-            return false;
-        edit->setFocus();
-        QTest::keyClicks(edit, text);
-        return true;
-    }
-
-    // Clicks a button where a user would, left of its middle (clear of a trailing button inside it).
-    [[nodiscard]] static bool click(QAbstractButton* button)
-    {
-        if (!button)
-            return false;
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 4, button->height() / 2));
-        return true;
-    }
-
-    [[nodiscard]] bool startShown() const { return shown("continueButton") != nullptr; }
+    [[nodiscard]] bool startShown() const { return user().shown("continueButton") != nullptr; }
 
     // From the start screen, signs in on the screen that follows.
     void signIn()
     {
-        QVERIFY2(waitUntil([&] { return shown<QAbstractButton>("signInButton")
-                                     && shown<QAbstractButton>("signInButton")->isEnabled(); },
+        QVERIFY2(waitUntil([&] { return user().shown<QAbstractButton>("signInButton")
+                                     && user().shown<QAbstractButton>("signInButton")->isEnabled(); },
                            30s),
                  "the sign-in form did not open");
-        QVERIFY(type("usernameField", QString::fromLatin1(username)));
-        QVERIFY(type("passwordField", QString::fromLatin1(password)));
-        QVERIFY(click(shown<QAbstractButton>("signInButton")));
+        QVERIFY(user().type("usernameField", QString::fromLatin1(username)));
+        QVERIFY(user().type("passwordField", QString::fromLatin1(password)));
+        QVERIFY(user().click(user().shown<QAbstractButton>("signInButton")));
     }
 
     // The company from the list of recent ones, or typed in on the first round.
     void chooseCompany()
     {
-        if (click(shown<QAbstractButton>("rememberedCompany")))
+        if (user().click(user().shown<QAbstractButton>("rememberedCompany")))
             return;
-        QVERIFY(type("companyAddressField", QString::fromStdString(CompanyApiFixture::baseUrl)));
-        QVERIFY(type("companyIdField", QString::fromLatin1(CompanyApiFixture::companyId)));
-        QVERIFY(type("companyNameField", QStringLiteral("Acme")));
-        QVERIFY(click(shown<QAbstractButton>("continueButton")));
+        QVERIFY(user().type("companyAddressField", QString::fromStdString(CompanyApiFixture::baseUrl)));
+        QVERIFY(user().type("companyIdField", QString::fromLatin1(CompanyApiFixture::companyId)));
+        QVERIFY(user().type("companyNameField", QStringLiteral("Acme")));
+        QVERIFY(user().click(user().shown<QAbstractButton>("continueButton")));
     }
 
     // Waits until the start screen is back and the screen before it has gone.
@@ -292,8 +245,8 @@ private slots:
             QVERIFY2(waitUntil([&] { return session->pagesShown == round; }, 60s),
                      qPrintable(QStringLiteral("round %1: the workspace did not show its page").arg(round)));
             mostRenderersSeen = std::max(mostRenderersSeen, corvane::test::engineProcessesUnder(getpid()).renderer);
-            QVERIFY(waitUntil([&] { return shownButton("Sign out and change company"); }, 10s));
-            QVERIFY(click(shownButton("Sign out and change company")));
+            QVERIFY(waitUntil([&] { return user().shownButton("Sign out and change company"); }, 10s));
+            QVERIFY(user().click(user().shownButton("Sign out and change company")));
             waitForStart("corvane::EmbeddedErpScreen");
             if (QTest::currentTestFailed())
                 return;
@@ -315,17 +268,17 @@ private slots:
     {
         QList<Sample> samples;
         for (int round = 1; round <= session->rounds; ++round) {
-            QVERIFY(click(shown<QAbstractButton>("continueWithoutCompanyButton")));
+            QVERIFY(user().click(user().shown<QAbstractButton>("continueWithoutCompanyButton")));
             signIn();
             if (QTest::currentTestFailed())
                 return;
             const auto dashboardShown = [&] {
-                return shownButton("Sign out")
-                    && shown<QWidget>([](const QWidget* shell) { return shell->inherits("corvane::NavigationShell"); });
+                return user().shownButton("Sign out")
+                    && user().shown<QWidget>([](const QWidget* shell) { return shell->inherits("corvane::NavigationShell"); });
             };
             QVERIFY2(waitUntil(dashboardShown, 30s),
                      qPrintable(QStringLiteral("round %1: the dashboard did not open").arg(round)));
-            QVERIFY(click(shownButton("Sign out")));
+            QVERIFY(user().click(user().shownButton("Sign out")));
             waitForStart("corvane::DashboardScreen");
             if (QTest::currentTestFailed())
                 return;
