@@ -2,10 +2,48 @@
 
 #include "core/ui/screen.h"
 
-#include <QCoroSignal>
+#include <QCoreApplication>
 #include <QStackedLayout>
 
+#include <coroutine>
+#include <memory>
+
 namespace corvane {
+namespace {
+
+void resumeLater(std::coroutine_handle<> coroutine)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [coroutine] { coroutine.resume(); }, Qt::QueuedConnection);
+}
+
+// Waits until `screen` leaves `navigator`, which it does at the latest when the navigator goes.
+// The waiting coroutine resumes on a later turn of the event loop, never inside the navigator's
+// own code. A signal wait through qCoro would not do: it delivers through the event queue of the
+// navigator, and so it would never end, and its frame would leak, if the navigator went first.
+class ScreenRemoval {
+public:
+    ScreenRemoval(Navigator* navigator, Screen* screen) : navigator_(navigator), screen_(screen) {}
+
+    [[nodiscard]] bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting) const
+    {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(navigator_, &Navigator::screenRemoved,
+                                       [connection, screen = screen_, waiting](Screen* removed) {
+                                           if (removed != screen)
+                                               return;
+                                           QObject::disconnect(*connection);
+                                           resumeLater(waiting);
+                                       });
+    }
+    void await_resume() const noexcept {}
+
+private:
+    Navigator* navigator_;
+    Screen* screen_;
+};
+
+} // namespace
 
 Navigator::Navigator(Routes& routes, QWidget* parent)
     : QWidget(parent), routes_(routes), layout_(new QStackedLayout(this))
@@ -15,9 +53,12 @@ Navigator::Navigator(Routes& routes, QWidget* parent)
 
 Navigator::~Navigator()
 {
-    // Children are deleted by QWidget; tell each screen first so it releases what it owns.
-    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
+    // Children are deleted by QWidget; tell each screen first so it releases what it owns, and end
+    // every wait on it: a wait left pending here would never resume, and its frame would leak.
+    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
         (*it)->markRemoved();
+        emit screenRemoved(*it);
+    }
 }
 
 void Navigator::push(Screen* screen)
@@ -28,13 +69,8 @@ void Navigator::push(Screen* screen)
 
 QCoro::Task<> Navigator::pushAndWait(Screen* screen)
 {
-    const QPointer<Navigator> self(this);
     push(screen);
-    while (self) {
-        Screen* removed = co_await qCoro(this, &Navigator::screenRemoved);
-        if (removed == screen)
-            co_return;
-    }
+    co_await ScreenRemoval(this, screen);
 }
 
 void Navigator::pop()

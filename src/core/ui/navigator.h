@@ -23,7 +23,8 @@ public:
 
     // Shows `screen` above the current one.
     void push(Screen* screen);
-    // Shows `screen` above the current one; completes when `screen` has been removed.
+    // Shows `screen` above the current one; completes when `screen` has been removed, at the latest
+    // when the navigator goes away.
     QCoro::Task<> pushAndWait(Screen* screen);
     // Removes the top screen.
     void pop();

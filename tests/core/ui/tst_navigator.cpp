@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <memory>
+
 using corvane::Navigator;
 using corvane::Screen;
 
@@ -99,6 +101,19 @@ private slots:
         navigator.pop();
         QTRY_VERIFY(done);
         QCOMPARE(navigator.depth(), 1);
+    }
+
+    void pushAndWaitCompletesWhenTheNavigatorGoesAway()
+    {
+        auto navigator = std::make_unique<Navigator>(noRoutes);
+        int removals = 0;
+        bool done = false;
+        auto waiting = pushAndRecordRemoval(*navigator, new ProbeScreen(&removals), done);
+        QCoreApplication::processEvents();
+        QVERIFY(!done);
+        navigator.reset();
+        QTRY_VERIFY(done);
+        QCOMPARE(removals, 1);
     }
 
     void screensAreToldWhenTheNavigatorGoesAway()
