@@ -1,7 +1,8 @@
 # What the sanitized run (CORVANE_SANITIZE) does differently for a few test programs, each with
 # its reason. The runtime options of every sanitized test are in the asan test preset
 # (CMakePresets.json); the leaks that belong to libraries are in lsan.supp beside this file.
-# corvane_add_qtest appends CORVANE_ASAN_OPTIONS_<test> to ASAN_OPTIONS for that test.
+# corvane_add_qtest appends CORVANE_ASAN_OPTIONS_<test> to ASAN_OPTIONS for that test and preloads
+# CORVANE_ASAN_PRELOAD_<test>.
 
 # Test programs that run the web engine in their own process or in the program they start. The
 # engine (libQt6WebEngineCore, Chromium, not built with the sanitizer) deletes some of its own
@@ -17,3 +18,15 @@ endforeach()
 # which alone grows the process by twice the bound; a smaller quarantine still catches a use
 # after free of anything freed recently.
 set(CORVANE_ASAN_OPTIONS_tst_update_service quarantine_size_mb=8)
+
+# The whole-program test draws through the display's GL driver (Mesa's software rasteriser under
+# xvfb). The GL library unloads the driver when the display closes, before the leak check, so the
+# blocks the driver still held show as leaks of a module that is gone and that no suppression can
+# name. Preloaded, the driver stays until the process ends and its blocks stay reachable.
+find_file(CORVANE_SOFTWARE_GL_DRIVER swrast_dri.so
+  PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri NO_DEFAULT_PATH)
+if(CORVANE_SOFTWARE_GL_DRIVER)
+  set(CORVANE_ASAN_PRELOAD_tst_nothing_on_disk ${CORVANE_SOFTWARE_GL_DRIVER})
+  # ASan must come first among the libraries; a preloaded one is loaded before it.
+  string(APPEND CORVANE_ASAN_OPTIONS_tst_nothing_on_disk ":verify_asan_link_order=0")
+endif()
