@@ -202,8 +202,8 @@ private slots:
         screen->setPrintDialog(answer.dialog());
         QSignalSpy finished(screen->webView(), &PrivateWebView::printFinished);
 
-        if (fromThePage)
-            clickPage(screen);
+        if (fromThePage) // a page just loaded may not take a click at once: clicked until it asks
+            QTRY_VERIFY_WITH_TIMEOUT((clickPage(screen), answer.asked > 0), 20000);
         else
             press(QKeySequence(Qt::CTRL | Qt::Key_P));
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);

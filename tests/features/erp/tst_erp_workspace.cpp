@@ -719,8 +719,11 @@ private slots:
         // A page just brought back may not take a click at once: clicked until it does.
         QTRY_VERIFY_WITH_TIMEOUT((clickPage(screen), screen->cover()->isVisible()), 10000);
         QCOMPARE(enabled(), (QList<bool>{true, true, false, true}));
-        QTest::mouseClick(screen->backButton(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(screen->webView()->view()->url().path(), QStringLiteral("/corvane-one/sso/"), 10000);
+        // A click retried above may still reach the page, and the navigation it starts (blocked)
+        // cancels a Back begun before it: pressed until it lands. Back is off on the first page.
+        QTRY_COMPARE_WITH_TIMEOUT((QTest::mouseClick(screen->backButton(), Qt::LeftButton),
+                                   screen->webView()->view()->url().path()),
+                                  QStringLiteral("/corvane-one/sso/"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(enabled(), (QList<bool>{false, true, false, true}), 10000);
         QCOMPARE(coverMessage(screen), QStringLiteral("Navigation outside this company was blocked."));
     }
