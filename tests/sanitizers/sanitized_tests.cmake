@@ -1,15 +1,15 @@
 # What the sanitized run (CORVANE_SANITIZE) does differently for a few test programs, each with
 # its reason. The runtime options of every sanitized test are in the asan test preset
 # (CMakePresets.json); the leaks that belong to libraries are in lsan.supp beside this file.
-# corvane_add_qtest appends CORVANE_ASAN_OPTIONS_<test> to ASAN_OPTIONS for that test and preloads
-# CORVANE_ASAN_PRELOAD_<test>.
+# corvane_apply_sanitized_options (at the end) puts them on a test.
 
 # Test programs that run the web engine in their own process or in the program they start. The
 # engine (libQt6WebEngineCore, Chromium, not built with the sanitizer) deletes some of its own
 # objects through a pointer to a smaller base type: ASan reports "new-delete-type-mismatch" with
 # both the allocation and the deletion inside libQt6WebEngineCore.so.6, when a page goes away.
 # ASan cannot exempt one library from that check, so it is off in these programs only.
-foreach(test tst_erp_workspace tst_erp_desktop_habits tst_company_authority tst_native_plugins tst_nothing_on_disk tst_runner_window)
+foreach(test tst_erp_workspace tst_erp_desktop_habits tst_company_authority tst_native_plugins tst_nothing_on_disk
+    tst_runner_window soak_sign_in_out)
   set(CORVANE_ASAN_OPTIONS_${test} new_delete_type_mismatch=0)
 endforeach()
 
@@ -19,14 +19,35 @@ endforeach()
 # after free of anything freed recently.
 set(CORVANE_ASAN_OPTIONS_tst_update_service quarantine_size_mb=8)
 
-# The whole-program test draws through the display's GL driver (Mesa's software rasteriser under
-# xvfb). The GL library unloads the driver when the display closes, before the leak check, so the
-# blocks the driver still held show as leaks of a module that is gone and that no suppression can
-# name. Preloaded, the driver stays until the process ends and its blocks stay reachable.
+# The whole-program test and the soak run draw through the display's GL driver (Mesa's software
+# rasteriser under xvfb). The GL library unloads the driver when the display closes, before the
+# leak check, so the blocks the driver still held show as leaks of a module that is gone and that
+# no suppression can name. Preloaded, the driver stays until the process ends and its blocks stay
+# reachable.
 find_file(CORVANE_SOFTWARE_GL_DRIVER swrast_dri.so
   PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri NO_DEFAULT_PATH)
 if(CORVANE_SOFTWARE_GL_DRIVER)
-  set(CORVANE_ASAN_PRELOAD_tst_nothing_on_disk ${CORVANE_SOFTWARE_GL_DRIVER})
-  # ASan must come first among the libraries; a preloaded one is loaded before it.
-  string(APPEND CORVANE_ASAN_OPTIONS_tst_nothing_on_disk ":verify_asan_link_order=0")
+  foreach(test tst_nothing_on_disk soak_sign_in_out)
+    set(CORVANE_ASAN_PRELOAD_${test} ${CORVANE_SOFTWARE_GL_DRIVER})
+    # ASan must come first among the libraries; a preloaded one is loaded before it.
+    string(APPEND CORVANE_ASAN_OPTIONS_${test} ":verify_asan_link_order=0")
+  endforeach()
 endif()
+
+# In a sanitized build: appends CORVANE_ASAN_OPTIONS_<test> to ASAN_OPTIONS for that test, and
+# preloads CORVANE_ASAN_PRELOAD_<test>.
+function(corvane_apply_sanitized_options test)
+  if(NOT CORVANE_SANITIZE)
+    return()
+  endif()
+  set(changes "")
+  if(DEFINED CORVANE_ASAN_OPTIONS_${test})
+    list(APPEND changes "ASAN_OPTIONS=string_append::${CORVANE_ASAN_OPTIONS_${test}}")
+  endif()
+  if(DEFINED CORVANE_ASAN_PRELOAD_${test})
+    list(APPEND changes "LD_PRELOAD=set:${CORVANE_ASAN_PRELOAD_${test}}")
+  endif()
+  if(changes)
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT_MODIFICATION "${changes}")
+  endif()
+endfunction()
