@@ -7,10 +7,9 @@
 #include "runner/native_plugins.h"
 #include "runner/runner_window.h"
 #include "support/company_api_fixture.h"
+#include "support/engine_environment.h"
 #include "support/fake_company_server.h"
-#include "support/proxy_environment.h"
 #include "support/test_certificate_authority.h"
-#include "support/throwaway_home.h"
 #include "support/window_user.h"
 
 #include <QAbstractButton>
@@ -20,9 +19,7 @@
 #include <QFile>
 #include <QTest>
 
-#include <memory>
 #include <optional>
-#include <stdexcept>
 
 using namespace corvane;
 using corvane::test::CompanyApiFixture;
@@ -73,13 +70,7 @@ addEventListener('load', () => {
 });
 </script></body></html>)";
 
-struct Session {
-    corvane::test::ThrowawayHome home;
-    std::unique_ptr<FakeCompanyServer> server;
-    std::unique_ptr<corvane::test::ProxyEnvironment> proxy;
-};
-
-Session* session = nullptr;
+corvane::test::EngineEnvironment* environment = nullptr;
 
 // The company's server: its check, a sign-in for the user, the hand-off and the page behind it.
 void routeCompany(FakeCompanyServer& server)
@@ -110,7 +101,7 @@ bool isTestsOwn(const QString& path)
 // Every file and folder under the home, relative to it, but the test's own.
 QStringList entriesUnderHome()
 {
-    const QDir home(session->home.path());
+    const QDir home(environment->home().path());
     QStringList entries;
     QDirIterator it(home.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
@@ -135,7 +126,7 @@ QStringList withFolders(const QString& path)
 // The query of the page's report, once it has arrived.
 std::optional<QByteArray> pageReport()
 {
-    for (const auto& request : session->server->requests()) {
+    for (const auto& request : environment->server().requests()) {
         if (request.path() == "/app/shown")
             return request.target.mid(request.target.indexOf('?') + 1);
     }
@@ -187,7 +178,7 @@ private slots:
         delete window_;
         window_ = nullptr;
 
-        const QString remembered = QDir(session->home.path()).relativeFilePath(RememberedCompanies::defaultFilePath());
+        const QString remembered = QDir(environment->home().path()).relativeFilePath(RememberedCompanies::defaultFilePath());
         const QStringList allowed = withFolders(remembered);
         QStringList unexpected = entriesUnderHome();
         unexpected.removeIf([&](const QString& entry) { return allowed.contains(entry); });
@@ -208,8 +199,8 @@ private slots:
 int main(int argc, char* argv[])
 {
     // The engine and QStandardPaths read the home once; every XDG folder falls back into it.
-    Session run;
-    session = &run;
+    corvane::test::EngineEnvironment run;
+    environment = &run;
     // A real window on the X display that xvfb-run provides, as on a desktop.
     qputenv("QT_QPA_PLATFORM", "xcb");
     // Test only: the engine draws as on a desktop with a graphics card (compositing, rasterisation and
@@ -218,22 +209,13 @@ int main(int argc, char* argv[])
     prepareWebViewBeforeStartUp();
     QApplication application(argc, argv);
 
-    try {
-        run.home.trustInWebEngine(corvane::test::testCertificateAuthority().pemPath());
-    } catch (const std::runtime_error& failure) {
-        qCritical("%s", failure.what());
+    if (!run.start())
         return 1;
-    }
     corvane::test::trustTestCertificateAuthority();
-    run.server = std::make_unique<FakeCompanyServer>();
-    routeCompany(*run.server);
-    run.proxy = std::make_unique<corvane::test::ProxyEnvironment>(run.server->proxyUrl());
+    routeCompany(run.server());
 
     TestNothingOnDisk test;
-    const int result = QTest::qExec(&test, argc, argv);
-    run.proxy.reset();
-    run.server.reset();
-    return result;
+    return run.exec(test, argc, argv);
 }
 
 #include "tst_nothing_on_disk.moc"

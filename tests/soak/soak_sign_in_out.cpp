@@ -14,10 +14,9 @@
 #include "runner/runner_window.h"
 #include "soak/process_census.h"
 #include "support/company_api_fixture.h"
+#include "support/engine_environment.h"
 #include "support/fake_company_server.h"
-#include "support/proxy_environment.h"
 #include "support/test_certificate_authority.h"
-#include "support/throwaway_home.h"
 #include "support/wait_until.h"
 #include "support/window_user.h"
 
@@ -30,8 +29,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
-#include <stdexcept>
 
 using namespace corvane;
 using namespace std::chrono_literals;
@@ -77,9 +74,7 @@ addEventListener('load', () => {
 </script></body></html>)";
 
 struct Session {
-    corvane::test::ThrowawayHome home;
-    std::unique_ptr<FakeCompanyServer> server;
-    std::unique_ptr<corvane::test::ProxyEnvironment> proxy;
+    corvane::test::EngineEnvironment engine;
     int rounds = 0;
     int pagesShown = 0;
     QElapsedTimer clock;
@@ -142,7 +137,7 @@ void printHeader()
 double requestsKeptMiB()
 {
     qsizetype bytes = 0;
-    for (const corvane::test::ReceivedRequest& request : session->server->requests()) {
+    for (const corvane::test::ReceivedRequest& request : session->engine.server().requests()) {
         bytes += request.target.size() + request.body.size();
         for (const auto& [name, value] : request.headers)
             bytes += name.size() + value.size();
@@ -309,26 +304,18 @@ int main(int argc, char* argv[])
     prepareWebViewBeforeStartUp();
     QApplication application(argc, argv);
 
-    try {
-        run.home.trustInWebEngine(corvane::test::testCertificateAuthority().pemPath());
-    } catch (const std::runtime_error& failure) {
-        qCritical("%s", failure.what());
+    if (!run.engine.start())
         return 1;
-    }
     corvane::test::trustTestCertificateAuthority();
-    run.server = std::make_unique<FakeCompanyServer>();
-    routeServers(*run.server);
-    run.proxy = std::make_unique<corvane::test::ProxyEnvironment>(run.server->proxyUrl());
+    routeServers(run.engine.server());
 
     // A phase runs far longer than QtTest allows a test function by default.
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
         qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(24 * 3600 * 1000));
     run.clock.start();
     SoakSignInOut test;
-    const int result = QTest::qExec(&test, argc, argv);
+    const int result = run.engine.exec(test, argc, argv);
     std::printf("soak: %d rounds per phase in %.0f s\n", rounds, run.clock.elapsed() / 1000.0);
-    run.proxy.reset();
-    run.server.reset();
     return result;
 }
 

@@ -11,9 +11,6 @@
 #include "features/erp/presentation/private_web_view.h"
 #include "workspace_test_window.h"
 #include "support/fake_company_server.h"
-#include "support/proxy_environment.h"
-#include "support/test_certificate_authority.h"
-#include "support/throwaway_home.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,8 +26,6 @@
 #include <QWheelEvent>
 
 #include <functional>
-#include <memory>
-#include <stdexcept>
 
 using namespace corvane;
 using corvane::test::EngineEnvironment;
@@ -101,7 +96,7 @@ class TestErpDesktopHabits : public QObject {
     Q_OBJECT
 
 private:
-    static FakeCompanyServer& server() { return *environment->server; }
+    static FakeCompanyServer& server() { return environment->server(); }
 
     AppRoutes routes_;
     Navigator* navigator_ = nullptr;
@@ -488,22 +483,13 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
 
-    try {
-        engine.home.trustInWebEngine(corvane::test::testCertificateAuthority().pemPath());
-    } catch (const std::runtime_error& failure) {
-        qCritical("%s", failure.what());
+    if (!engine.start())
         return 1;
-    }
-    engine.server = std::make_unique<FakeCompanyServer>();
-    engine.server->serveHost(QString::fromLatin1(companyHost));
-    engine.server->serveHost(QString::fromLatin1(otherHost));
-    engine.proxy = std::make_unique<corvane::test::ProxyEnvironment>(engine.server->proxyUrl());
+    engine.server().serveHost(QString::fromLatin1(companyHost));
+    engine.server().serveHost(QString::fromLatin1(otherHost));
 
     TestErpDesktopHabits test;
-    const int result = QTest::qExec(&test, argc, argv);
-    engine.proxy.reset();
-    engine.server.reset();
-    return result;
+    return engine.exec(test, argc, argv);
 }
 
 #include "tst_erp_desktop_habits.moc"

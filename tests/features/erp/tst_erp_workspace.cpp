@@ -15,9 +15,6 @@
 #include "features/start/presentation/start_screen.h"
 #include "workspace_test_window.h"
 #include "support/fake_company_server.h"
-#include "support/proxy_environment.h"
-#include "support/test_certificate_authority.h"
-#include "support/throwaway_home.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -41,9 +38,7 @@
 #include <QWebEngineView>
 
 #include <chrono>
-#include <memory>
 #include <optional>
-#include <stdexcept>
 
 #include <signal.h>
 
@@ -184,7 +179,7 @@ class TestErpWorkspace : public QObject {
     Q_OBJECT
 
 private:
-    static FakeCompanyServer& server() { return *environment->server; }
+    static FakeCompanyServer& server() { return environment->server(); }
 
     AppRoutes routes_;
     Navigator* navigator_ = nullptr;
@@ -447,7 +442,7 @@ private slots:
         QCOMPARE(notice->text(), QStringLiteral("File export is not available in this Linux preview."));
         QVERIFY(!screen->cover()->isVisible());
         QCOMPARE(screen->webView()->view()->url().path(), QStringLiteral("/corvane-one/sso/"));
-        QDirIterator files(environment->home.path(), {QStringLiteral("export*")}, QDir::Files,
+        QDirIterator files(environment->home().path(), {QStringLiteral("export*")}, QDir::Files,
                            QDirIterator::Subdirectories);
         QVERIFY2(!files.hasNext(), qPrintable(files.hasNext() ? files.next() : QString()));
     }
@@ -797,7 +792,7 @@ private slots:
 
         // Nothing of the session was written under the home, where the engine would keep it.
         QStringList written;
-        QDirIterator files(environment->home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QDirIterator files(environment->home().path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString path = files.next();
             if (!path.contains(QStringLiteral("/.pki/nssdb/")))
@@ -905,23 +900,14 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
 
-    try {
-        engine.home.trustInWebEngine(corvane::test::testCertificateAuthority().pemPath());
-    } catch (const std::runtime_error& failure) {
-        qCritical("%s", failure.what());
+    if (!engine.start())
         return 1;
-    }
-    engine.server = std::make_unique<FakeCompanyServer>();
-    engine.server->serveHost(QString::fromLatin1(companyHost));
-    engine.server->serveHost(QString::fromLatin1(otherHost));
-    engine.server->serveHost(QStringLiteral("www.erp.acme.test"));
-    engine.proxy = std::make_unique<corvane::test::ProxyEnvironment>(engine.server->proxyUrl());
+    engine.server().serveHost(QString::fromLatin1(companyHost));
+    engine.server().serveHost(QString::fromLatin1(otherHost));
+    engine.server().serveHost(QStringLiteral("www.erp.acme.test"));
 
     TestErpWorkspace test;
-    const int result = QTest::qExec(&test, argc, argv);
-    engine.proxy.reset();
-    engine.server.reset();
-    return result;
+    return engine.exec(test, argc, argv);
 }
 
 #include "tst_erp_workspace.moc"

@@ -6,27 +6,16 @@
 #include "features/erp/presentation/embedded_erp_screen.h"
 #include "features/erp/presentation/erp_cover.h"
 #include "features/erp/presentation/macos_erp_screen.h"
-#include "support/fake_company_server.h"
-#include "support/proxy_environment.h"
-#include "support/throwaway_home.h"
+#include "support/engine_environment.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <memory>
 #include <string>
 
-// What the workspace tests share: the engine's set-up, the window they run in, opening a workspace
+// What the workspace tests share: the engine's set-up (EngineEnvironment), the window they run in, opening a workspace
 // in it, the company's pages, and reading what its cover says.
 namespace corvane::test {
-
-// The process-wide set-up of the engine: a home of its own with an NSS database that trusts the
-// run's test authority, and the fake server as the proxy the engine reaches every host through.
-struct EngineEnvironment {
-    ThrowawayHome home;
-    std::unique_ptr<FakeCompanyServer> server;
-    std::unique_ptr<ProxyEnvironment> proxy;
-};
 
 // A company page with `body`.
 [[nodiscard]] inline QByteArray page(const QByteArray& body)
