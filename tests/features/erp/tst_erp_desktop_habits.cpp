@@ -28,11 +28,12 @@
 #include <functional>
 
 using namespace corvane;
+using corvane::test::clickPage;
 using corvane::test::EngineEnvironment;
 using corvane::test::FakeCompanyServer;
 using corvane::test::FakeResponse;
 using corvane::test::page;
-using corvane::test::ReceivedRequest;
+using corvane::test::pageSurface;
 
 namespace {
 
@@ -111,14 +112,6 @@ private:
         return screen;
     }
 
-    static QWidget* pageSurface(const MacOSErpScreen* screen) { return screen->webView()->view()->focusProxy(); }
-
-    static void clickPage(const MacOSErpScreen* screen)
-    {
-        QWidget* surface = pageSurface(screen);
-        QTest::mouseClick(surface, Qt::LeftButton, {}, surface->rect().center());
-    }
-
     // A key as the user types it: to the window, which hands it to whichever widget holds the focus.
     void press(const QKeySequence& key) const
     {
@@ -130,9 +123,7 @@ private:
 
     [[nodiscard]] qsizetype receivedCount(const QByteArray& requestPath) const
     {
-        const auto requests = server().requests().mid(mark_);
-        return std::count_if(requests.begin(), requests.end(),
-                             [&](const ReceivedRequest& r) { return r.path() == requestPath; });
+        return corvane::test::countFor(server().requests().mid(mark_), requestPath);
     }
 
     // The page's width in CSS pixels, which the page zoom divides.

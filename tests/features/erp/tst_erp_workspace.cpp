@@ -44,6 +44,7 @@
 
 using namespace corvane;
 using corvane::test::coverMessage;
+using corvane::test::clickPage;
 using corvane::test::EngineEnvironment;
 using corvane::test::FakeCompanyServer;
 using corvane::test::FakeResponse;
@@ -200,13 +201,6 @@ private:
         return screen;
     }
 
-    // Clicks the middle of the page, as a user would: the page sees a real user gesture.
-    static void clickPage(MacOSErpScreen* screen)
-    {
-        QWidget* surface = screen->webView()->view()->focusProxy();
-        QTest::mouseClick(surface, Qt::LeftButton, {}, surface->rect().center());
-    }
-
     [[nodiscard]] QList<ReceivedRequest> requestsSinceStart() const
     {
         return server().requests().mid(mark_);
@@ -214,8 +208,7 @@ private:
 
     [[nodiscard]] qsizetype receivedCount(const QByteArray& path) const
     {
-        const auto requests = requestsSinceStart();
-        return std::count_if(requests.begin(), requests.end(), [&](const ReceivedRequest& r) { return r.path() == path; });
+        return corvane::test::countFor(requestsSinceStart(), path);
     }
 
     [[nodiscard]] bool received(const QByteArray& path) const { return receivedCount(path) > 0; }

@@ -6,10 +6,16 @@
 #include "features/erp/presentation/embedded_erp_screen.h"
 #include "features/erp/presentation/erp_cover.h"
 #include "features/erp/presentation/macos_erp_screen.h"
+#include "features/erp/presentation/private_web_view.h"
 #include "support/engine_environment.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QTest>
+#include <QWebEngineView>
+
+#include <algorithm>
 
 #include <string>
 
@@ -40,6 +46,25 @@ inline MacOSErpScreen* openWorkspace(Navigator& navigator, const std::string& ha
     auto* screen = new EmbeddedErpScreen(Uri::parse(handoff), QStringLiteral("Acme Manufacturing"), connection);
     navigator.removeAllAndPush(screen);
     return screen->workspace();
+}
+
+// The widget the page draws on and takes the user's input through.
+[[nodiscard]] inline QWidget* pageSurface(const MacOSErpScreen* screen)
+{
+    return screen->webView()->view()->focusProxy();
+}
+
+// Clicks the middle of the page, as a user would: the page sees a real user gesture.
+inline void clickPage(const MacOSErpScreen* screen)
+{
+    QWidget* surface = pageSurface(screen);
+    QTest::mouseClick(surface, Qt::LeftButton, {}, surface->rect().center());
+}
+
+// How many of `requests` asked for `path`.
+[[nodiscard]] inline qsizetype countFor(const QList<ReceivedRequest>& requests, const QByteArray& path)
+{
+    return std::count_if(requests.begin(), requests.end(), [&](const ReceivedRequest& r) { return r.path() == path; });
 }
 
 // The cover's sentence, or nothing while the page shows.
