@@ -57,7 +57,10 @@ QByteArray linkTo(const QByteArray& href, const QByteArray& text = "go")
 }
 
 // An invoice with a print button over the whole page, as the ERP's own print buttons work.
-const QByteArray invoice = page("<button onclick='window.print()' style='position:fixed;left:0;top:0;width:100%;"
+// It asks once per load: a test clicks until the page takes a click, and a click still on its way
+// must not ask a second time.
+const QByteArray invoice = page("<button onclick='if (!window.asked) { window.asked = true; window.print(); }' "
+                                "style='position:fixed;left:0;top:0;width:100%;"
                                 "height:100%;background:#123456;color:white'>Invoice INV-2026-0042 for Acme</button>");
 
 // What the text of a PDF file reads, as a PDF reader extracts it; empty when it cannot be read.
