@@ -29,6 +29,7 @@ struct FakeResponse {
         QByteArray chunk;
         std::optional<qint64> totalBytes;
         std::chrono::milliseconds interval{0};
+        QByteArray lead{}; // sent once before the first chunk, as the start of an encoded stream
     };
 
     int status = 200;
@@ -39,6 +40,7 @@ struct FakeResponse {
     std::chrono::milliseconds delayInBody{0}; // a pause after the first half of a fixed body
     bool closeWithoutAnswer = false;          // drop the connection instead of answering
     std::optional<qint64> closeAfterBodyBytes{}; // drop the connection after this much of the body
+    bool endlessHeaders = false; // after the status line, header lines as the client takes them, never ending
 
     [[nodiscard]] static FakeResponse json(int status, QByteArray body);
     [[nodiscard]] static FakeResponse html(int status, QByteArray body);
@@ -99,6 +101,8 @@ public:
 
     [[nodiscard]] const QList<ReceivedRequest>& requests() const { return requests_; }
     [[nodiscard]] const QList<QByteArray>& tunnelTargets() const { return tunnelTargets_; }
+    // Every byte handed to the connections so far, proxy answers and TLS records excluded.
+    [[nodiscard]] qint64 bytesWritten() const { return bytesWritten_; }
 
 signals:
     void requestReceived(const corvane::test::ReceivedRequest& request);
@@ -132,6 +136,7 @@ private:
     std::chrono::milliseconds tunnelDelay_{0};
     bool readsRequests_ = true;
     bool tunnelsNeedCredentials_ = false;
+    qint64 bytesWritten_ = 0;
     QList<QByteArray> tunnelCredentials_;
 };
 

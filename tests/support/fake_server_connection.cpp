@@ -37,6 +37,7 @@ QByteArray reasonPhrase(int status)
     case 401: return "Unauthorized";
     case 403: return "Forbidden";
     case 404: return "Not Found";
+    case 407: return "Proxy Authentication Required";
     case 429: return "Too Many Requests";
     case 500: return "Internal Server Error";
     case 502: return "Bad Gateway";
@@ -187,9 +188,18 @@ void FakeServerConnection::respond(const ReceivedRequest& request, FakeResponse 
             socket_->disconnectFromHost();
             return;
         }
+        if (response.endlessHeaders) {
+            write("HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n");
+            stream_ = FakeResponse::Stream{"X-Padding: " + QByteArray(1000, 'p') + "\r\n", std::nullopt};
+            streamIsHeaders_ = true;
+            streamSent_ = 0;
+            pumpStream();
+            return;
+        }
         sendHead(response);
         if (response.stream) {
             stream_ = response.stream;
+            streamIsHeaders_ = false;
             streamSent_ = 0;
             pumpStream();
         } else {
@@ -212,7 +222,7 @@ void FakeServerConnection::sendHead(const FakeResponse& response)
     }
     if (closeAfterResponse_ && !hasHeader(response.headers, "connection"))
         head += "Connection: close\r\n";
-    socket_->write(head + "\r\n");
+    write(head + "\r\n");
 }
 
 void FakeServerConnection::sendFixedBody(const QByteArray& body, std::chrono::milliseconds pause)
@@ -243,7 +253,13 @@ void FakeServerConnection::pumpStream()
             finishResponse();
             return;
         }
+        if (streamSent_ == 0 && !stream_->lead.isEmpty())
+            piece.prepend(stream_->lead);
         streamSent_ += piece.size();
+        if (streamIsHeaders_) {
+            write(piece);
+            continue;
+        }
         const bool whole = endless ? writeBody(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n")
                                    : writeBody(piece);
         if (!whole) {
@@ -263,11 +279,11 @@ void FakeServerConnection::pumpStream()
 bool FakeServerConnection::writeBody(const QByteArray& bytes)
 {
     if (!bodyBytesLeftBeforeClose_) {
-        socket_->write(bytes);
+        write(bytes);
         return true;
     }
     const qint64 allowed = std::min<qint64>(bytes.size(), *bodyBytesLeftBeforeClose_);
-    socket_->write(bytes.left(allowed));
+    write(bytes.left(allowed));
     *bodyBytesLeftBeforeClose_ -= allowed;
     if (*bodyBytesLeftBeforeClose_ > 0)
         return true;
@@ -283,6 +299,12 @@ void FakeServerConnection::finishResponse()
         return;
     }
     processBuffer();
+}
+
+void FakeServerConnection::write(const QByteArray& bytes)
+{
+    server_->bytesWritten_ += bytes.size();
+    socket_->write(bytes);
 }
 
 void FakeServerConnection::refuse(const QByteArray& statusLine)

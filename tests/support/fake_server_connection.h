@@ -36,6 +36,8 @@ private:
     // Writes body bytes, cutting them where the script drops the connection; false once cut.
     bool writeBody(const QByteArray& bytes);
     void finishResponse();
+    // Hands HTTP bytes to the connection, counting them for the server.
+    void write(const QByteArray& bytes);
     void refuse(const QByteArray& statusLine);
 
     FakeCompanyServer* server_;
@@ -49,6 +51,7 @@ private:
     std::optional<FakeResponse::Stream> stream_;
     qint64 streamSent_ = 0;
     bool streamPaused_ = false; // waiting out a trickling stream's interval
+    bool streamIsHeaders_ = false; // the stream is header lines, not a chunked body
 };
 
 } // namespace corvane::test

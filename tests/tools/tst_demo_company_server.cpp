@@ -1,7 +1,6 @@
 #include "demo_company.h"
 
 #include "core/config/api_config.h"
-#include "core/network/http_transport.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/company/data/api_client.h"
 #include "features/company/data/company_repository.h"
@@ -15,6 +14,7 @@
 
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QTest>
 
@@ -39,6 +39,16 @@ std::unique_ptr<QNetworkReply> finished(QNetworkReply* reply)
 int statusOf(const QNetworkReply& reply)
 {
     return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+// Keeps the demo's cookies like a browser, follows no redirect and goes through the proxy
+// environment.
+std::unique_ptr<QNetworkAccessManager> browserOfTheDemo()
+{
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+    auto browser = std::make_unique<QNetworkAccessManager>();
+    browser->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    return browser;
 }
 
 QNetworkRequest request(const QString& path)
@@ -154,7 +164,7 @@ private slots:
         const QByteArray ticket = handOffTicket(client);
         QCOMPARE(ticket.size(), 43);
 
-        const auto browser = HttpTransport::createAccessManager();
+        const auto browser = browserOfTheDemo();
         const auto handoffPage = finished(browser->get(request("/corvane-one/sso/")));
         QCOMPARE(statusOf(*handoffPage), 200);
         QCOMPARE(statusOf(*finished(browser->get(request("/erp/invoices/")))), 403);
@@ -184,7 +194,7 @@ private slots:
         QVERIFY(list.contains("Invoice INV-2026-0411 was deleted."));
         QVERIFY(!list.contains("/erp/invoices/INV-2026-0411/"));
 
-        const auto stranger = HttpTransport::createAccessManager();
+        const auto stranger = browserOfTheDemo();
         QCOMPARE(statusOf(*finished(stranger->get(request("/erp/invoices/")))), 403);
     }
 };

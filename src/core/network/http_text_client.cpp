@@ -1,12 +1,8 @@
 #include "core/network/http_text_client.h"
 
-#include "core/network/capped_body.h"
+#include "core/network/curl_session.h"
 #include "core/network/http_transport.h"
 
-#include <QCoro/QCoroNetworkReply>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QString>
 #include <QUrl>
 
@@ -15,23 +11,17 @@
 namespace corvane {
 namespace {
 
-bool isSuccess(int status)
+[[noreturn]] void failManyValues(QByteArrayView name)
 {
-    return status >= 200 && status <= 299;
+    throw HttpFailure(HttpFailureKind::other,
+                      "The answer holds more than one " + name.toByteArray().toStdString() + " value.");
 }
 
-} // namespace
-
-std::optional<QByteArray> HttpTextResponse::singleHeader(QByteArrayView name) const
+bool holdsJoinedValues(const QByteArray& value)
 {
-    const auto found = std::find_if(headers.begin(), headers.end(), [name](const auto& header) {
-        return header.first.compare(name, Qt::CaseInsensitive) == 0;
-    });
-    if (found == headers.end())
-        return std::nullopt;
     bool quoted = false;
     bool escaped = false;
-    for (const char c : found->second) {
+    for (const char c : value) {
         if (escaped)
             escaped = false;
         else if (quoted && c == '\\')
@@ -39,57 +29,51 @@ std::optional<QByteArray> HttpTextResponse::singleHeader(QByteArrayView name) co
         else if (c == '"')
             quoted = !quoted;
         else if (c == ',' && !quoted)
-            throw HttpFailure(HttpFailureKind::other,
-                              "The answer holds more than one " + name.toByteArray().toStdString() + " value.");
+            return true;
     }
-    return found->second;
+    return false;
+}
+
+} // namespace
+
+std::optional<QByteArray> HttpTextResponse::singleHeader(QByteArrayView name) const
+{
+    std::optional<QByteArray> found;
+    for (const auto& [headerName, value] : headers) {
+        if (headerName.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (found || holdsJoinedValues(value))
+            failManyValues(name);
+        found = value;
+    }
+    return found;
 }
 
 HttpTextClient::HttpTextClient(HttpTextClientOptions options)
-    : options_(std::move(options)), manager_(HttpTransport::createAccessManager())
+    : options_(std::move(options)), session_(std::make_unique<CurlSession>())
 {
 }
 
-HttpTextClient::~HttpTextClient()
-{
-    HttpTransport::abortAll(*manager_);
-}
+HttpTextClient::~HttpTextClient() = default;
 
 QCoro::Task<HttpTextResponse> HttpTextClient::get(QUrl url)
 {
-    QNetworkRequest request = HttpTransport::createRequest(url);
-    for (const auto& [name, value] : options_.headers)
-        request.setRawHeader(name, value);
-    QNetworkReply* reply = manager_->get(request);
-    const HttpTransport::ReplyCleanup cleanup{reply};
-    const auto* watch = new ReplyWatch(reply, 0, options_.timeouts);
-    const auto body = CappedBody::collect(*reply, options_.maxBodyBytes);
     const int lowest = options_.lowestAcceptedStatus;
     const int highest = options_.highestAcceptedStatus;
-
-    // From here on only locals: the client may be gone when the reply finishes.
-    co_await reply;
-    if (!cleanup.reply)
-        throw HttpFailure(HttpFailureKind::cancellation, std::string(HttpTransport::cancelledMessage));
-    QNetworkReply& finished = *cleanup.reply;
-    body->readFrom(finished);
-    // Cutting the body off aborted the reply; that is no cancellation.
-    if (!body->tooLarge())
-        HttpTransport::throwIfInterrupted(finished, *watch);
-
-    const QVariant status = finished.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid())
-        HttpTransport::throwTransportFailure(finished, *watch);
-    const int code = status.toInt();
-    if (code < lowest || code > highest)
-        throw HttpTransport::badResponse(code);
-    // Qt reports other statuses as errors of their own; only a successful answer cut short is a fault.
-    if (isSuccess(code) && !body->tooLarge() && finished.error() != QNetworkReply::NoError)
-        HttpTransport::throwTransportFailure(finished, *watch);
+    HttpRequest request{.method = "GET",
+                        .url = url.toEncoded(),
+                        .headers = options_.headers,
+                        .body = std::nullopt,
+                        .timeouts = options_.timeouts,
+                        .maxBodyBytes = options_.maxBodyBytes};
+    HttpExchange answer = co_await session_->send(std::move(request));
+    // From here on only locals: the client may be gone.
+    if (answer.statusCode < lowest || answer.statusCode > highest)
+        throw HttpTransport::badResponse(answer.statusCode);
     std::optional<std::string> text;
-    if (!body->tooLarge())
-        text = QString::fromUtf8(body->bytes()).toStdString();
-    co_return HttpTextResponse{code, finished.rawHeaderPairs(), std::move(text)};
+    if (!answer.bodyTooLarge)
+        text = QString::fromUtf8(answer.body).toStdString();
+    co_return HttpTextResponse{answer.statusCode, std::move(answer.headers), std::move(text)};
 }
 
 } // namespace corvane

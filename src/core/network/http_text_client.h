@@ -1,23 +1,20 @@
 #pragma once
 
-#include "core/network/reply_watch.h"
+#include "core/network/http_exchange.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QCoro/QCoroTask>
-#include <QList>
 
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 
-class QNetworkAccessManager;
 class QUrl;
 
 namespace corvane {
 
-using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
+class CurlSession;
 
 struct HttpTextClientOptions {
     PhaseTimeouts timeouts;
@@ -30,20 +27,21 @@ struct HttpTextClientOptions {
 // An answer with an accepted status.
 struct HttpTextResponse {
     int statusCode;
-    HttpHeaders headers; // Qt joins the values of a repeated header with ", "
+    HttpHeaders headers; // a repeated header is listed as often as it came
     // UTF-8 text, malformed bytes replaced; none when the body ran past the client's limit.
     std::optional<std::string> body;
 
     // The value of a header whose name matches in any letter case; none when absent. Throws
-    // HttpFailure (other) when it holds more than one value: a comma outside a quoted text, as
-    // when the server sent the header twice. Only for headers that allow one value.
+    // HttpFailure (other) when it holds more than one value: when the server sent it twice, or
+    // sent two values joined by a comma outside a quoted text. Only for headers that allow one.
     [[nodiscard]] std::optional<QByteArray> singleHeader(QByteArrayView name) const;
 };
 
 // An HTTP client for small text documents: GET without body or cookies, no redirects followed,
-// the platform's proxy settings, a time-out for each phase, and a body read only up to a limit:
-// the transfer stops as soon as the limit is passed, so a server cannot make the client hold
-// more. Failures are thrown as HttpFailure; a status outside the accepted range is a bad response.
+// the platform's proxy settings, a time-out for each phase, and a body read only up to a limit
+// (after content decoding), whatever the status: the transfer stops as soon as the limit is
+// passed, so a server cannot make the client hold more. Failures are thrown as HttpFailure; a
+// status outside the accepted range is a bad response.
 class HttpTextClient {
 public:
     explicit HttpTextClient(HttpTextClientOptions options);
@@ -56,7 +54,7 @@ public:
 
 private:
     HttpTextClientOptions options_;
-    std::unique_ptr<QNetworkAccessManager> manager_;
+    std::unique_ptr<CurlSession> session_;
 };
 
 } // namespace corvane

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QSslConfiguration>
 
+#include <openssl/x509.h>
+
 #include <cstdio>
 
 namespace corvane::TrustedAuthorities {
@@ -73,6 +75,18 @@ void applyToDefaultConfiguration()
     }
     configuration.setCaCertificates(authorities);
     QSslConfiguration::setDefaultConfiguration(configuration);
+}
+
+void addTo(X509_STORE* store)
+{
+    for (const QSslCertificate& certificate : QSslConfiguration::defaultConfiguration().caCertificates()) {
+        const QByteArray der = certificate.toDer();
+        const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
+        if (X509* authority = d2i_X509(nullptr, &bytes, der.size())) {
+            X509_STORE_add_cert(store, authority); // one already there is kept once
+            X509_free(authority);
+        }
+    }
 }
 
 bool verifies(const QList<QSslCertificate>& chain, const QString& hostName)

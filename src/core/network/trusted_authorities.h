@@ -4,6 +4,8 @@
 #include <QSslCertificate>
 #include <QString>
 
+#include <openssl/types.h>
+
 namespace corvane {
 
 // The certificate authorities every TLS connection of this program trusts, the API clients' and
@@ -21,6 +23,10 @@ namespace TrustedAuthorities {
 // from. Without extra authorities in the environment the list is left alone: Qt then consults the
 // system's store by itself. Run once at start-up, before the first connection.
 void applyToDefaultConfiguration();
+
+// Adds the default configuration's authorities to an OpenSSL store, so that connections made
+// outside Qt trust what Qt's own do.
+void addTo(X509_STORE* store);
 
 // Whether `chain` (the server's certificate first) leads to one of the default configuration's
 // authorities, is within its validity period and names `hostName`.

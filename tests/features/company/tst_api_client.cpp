@@ -2,6 +2,7 @@
 #include "core/format_exception.h"
 #include "features/company/data/api_client.h"
 #include "support/company_api_fixture.h"
+#include "support/hostile_answers.h"
 #include "support/task_outcome.h"
 #include "support/test_certificate_authority.h"
 
@@ -546,17 +547,51 @@ private slots:
         }
     }
 
-    // Qt keeps the body of a 401 to itself until it ends, so only the silence it leaves ends it.
-    void authenticationAnswerThatNeverEndsTimesOut()
+    // Whatever the status, framing or coding, the client reads no more than its limit and what
+    // was already on the way when it stopped.
+    void hostileAnswersEndAtTheLimit_data()
     {
-        FakeResponse answer = FakeResponse::json(401, {});
-        answer.stream = FakeResponse::Stream{QByteArray(64 * 1024, ' '), std::nullopt};
+        using namespace corvane::test::HostileAnswers;
+        QTest::addColumn<FakeResponse>("answer");
+        QTest::addColumn<std::optional<int>>("failureStatus");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<qint64>("boundBytes"); // what the server may have written at most
+        const qint64 pastTheLimit = ApiClient::maxBodyBytes + slackBytes;
+        for (const int status : {401, 407}) {
+            const QString http = QStringLiteral("The server answered with HTTP %1.").arg(status);
+            QTest::addRow("endless %d, chunked", status)
+                << endlessBody(status, Framing::chunked) << std::optional(status) << http << pastTheLimit;
+            QTest::addRow("endless %d, declared length", status)
+                << endlessBody(status, Framing::declaredLength) << std::optional(status) << http << pastTheLimit;
+        }
+        QTest::newRow("endless 200") << endlessBody(200, Framing::chunked) << std::optional<int>()
+                                     << "The server's answer is not a JSON object." << pastTheLimit;
+        QTest::newRow("gzip inflating without end") << endlessInflation(200, "application/json")
+                                                    << std::optional<int>()
+                                                    << "The server's answer is not a JSON object." << slackBytes;
+        QTest::newRow("401 inflating without end")
+            << endlessInflation(401, "application/json") << std::optional(401)
+            << "The server answered with HTTP 401." << slackBytes;
+        QTest::newRow("endless header lines") << endlessHeaders(200) << std::optional<int>()
+                                              << "The server's answer headers are too large." << slackBytes;
+    }
+
+    void hostileAnswersEndAtTheLimit()
+    {
+        QFETCH(FakeResponse, answer);
+        QFETCH(std::optional<int>, failureStatus);
+        QFETCH(QString, message);
+        QFETCH(qint64, boundBytes);
         server->enqueue(answer);
-        ApiClient client(baseUrl, std::nullopt, ApiClientTimeouts{.receive = 300ms});
+        ApiClient client(baseUrl);
 
         const HttpFailure failure = failureOf(waitForOutcome(client.get("dashboard/")));
 
-        QCOMPARE(failure.kind(), HttpFailureKind::receiveTimeout);
+        QCOMPARE(failure.statusCode(), failureStatus);
+        QCOMPARE(failure.kind(), failureStatus ? HttpFailureKind::badResponse : HttpFailureKind::other);
+        QCOMPARE(failure.message(), message.toStdString());
+        QVERIFY(!failure.body());
+        QVERIFY2(server->bytesWritten() <= boundBytes, QByteArray::number(server->bytesWritten()));
     }
 
     void bodyAtTheLimitIsRead()

@@ -1,14 +1,11 @@
 #include "features/auth/presentation/company_logo.h"
 
-#include "core/network/capped_body.h"
-#include "core/network/http_transport.h"
+#include "core/network/curl_session.h"
 #include "core/theme/theme_palette.h"
 #include "core/ui/icons.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -48,30 +45,32 @@ QSize CompanyLogo::sizeHint() const
     return {edge, edge};
 }
 
-void CompanyLogo::fetch(const QUrl& url)
-{
-    network_ = new QNetworkAccessManager(this);
-    HttpTransport::useSystemProxy(*network_);
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    // Redirects may move the logo, never onto plain http.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* reply = network_->get(request);
-    const auto* watch = new ReplyWatch(reply, 0, limits_.timeouts);
-    const auto body = CappedBody::collect(*reply, limits_.maxBytes);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, watch, body] { received(reply, *watch, *body); });
-}
+CompanyLogo::~CompanyLogo() = default;
 
-void CompanyLogo::received(QNetworkReply* reply, const ReplyWatch& watch, CappedBody& body)
+QCoro::Task<> CompanyLogo::fetch(QUrl url)
 {
-    reply->deleteLater();
-    body.readFrom(*reply);
-    const bool complete = reply->error() == QNetworkReply::NoError && !watch.expired() && !body.tooLarge();
-    const std::optional<QImage> image = complete ? decode(body.bytes()) : std::nullopt;
+    session_ = std::make_unique<CurlSession>();
+    // Redirects may move the logo, never onto plain http.
+    HttpRequest request{.method = "GET",
+                        .url = url.toEncoded(),
+                        .headers = {},
+                        .body = std::nullopt,
+                        .timeouts = limits_.timeouts,
+                        .maxBodyBytes = limits_.maxBytes,
+                        .followsSecureRedirects = true};
+    std::optional<QImage> image;
+    try {
+        const HttpExchange answer = co_await session_->send(std::move(request));
+        if (answer.statusCode >= 200 && answer.statusCode <= 299 && !answer.bodyTooLarge)
+            image = decode(answer.body);
+    } catch (const HttpFailure& failure) {
+        // The session goes with the tile: a cancelled fetch means the tile is going.
+        if (failure.kind() == HttpFailureKind::cancellation)
+            co_return;
+    }
     if (!image) {
         settle(Look::fallback);
-        return;
+        co_return;
     }
     const qreal dpr = devicePixelRatioF();
     image_ = image->scaled((QSizeF(edge, edge) * dpr).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -1,21 +1,20 @@
 #pragma once
 
-#include "core/network/reply_watch.h"
+#include "core/network/phase_timeouts.h"
 
+#include <QCoro/QCoroTask>
 #include <QImage>
 #include <QUrl>
 #include <QWidget>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 namespace corvane {
 
-class CappedBody;
+class CurlSession;
 
 // How far a logo fetch may go before the tile takes the logo's place.
 struct LogoFetchLimits {
@@ -38,6 +37,7 @@ public:
 
     explicit CompanyLogo(const std::optional<std::string>& logoUrl, QWidget* parent = nullptr,
                          LogoFetchLimits limits = {});
+    ~CompanyLogo() override;
 
     [[nodiscard]] Look look() const { return look_; }
     [[nodiscard]] QSize sizeHint() const override;
@@ -48,15 +48,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void fetch(const QUrl& url);
-    void received(QNetworkReply* reply, const ReplyWatch& watch, CappedBody& body);
+    QCoro::Task<> fetch(QUrl url);
     [[nodiscard]] std::optional<QImage> decode(const QByteArray& bytes) const;
     void settle(Look look);
 
     LogoFetchLimits limits_;
     Look look_ = Look::waiting;
     QImage image_;
-    QNetworkAccessManager* network_ = nullptr;
+    std::unique_ptr<CurlSession> session_;
 };
 
 } // namespace corvane

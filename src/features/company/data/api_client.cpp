@@ -2,17 +2,12 @@
 
 #include "core/config/api_config.h"
 #include "core/format_exception.h"
-#include "core/network/capped_body.h"
+#include "core/network/curl_session.h"
 #include "core/network/http_transport.h"
-#include "core/network/reply_watch.h"
 #include "core/network/response_body.h"
 #include "core/text/trim.h"
 #include "core/uri/uri.h"
 
-#include <QCoro/QCoroNetworkReply>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QUrl>
 
 #include <algorithm>
@@ -57,11 +52,9 @@ bool isSafeHeaderValue(std::string_view value)
     return std::none_of(value.begin(), value.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
 }
 
-// Exactly one "x-k7-company-id" (name in any letter case) equal to the company id. Qt joins
-// repeated headers into one value with ", ", which then no longer equals the id.
-bool confirmsCompany(const QNetworkReply& reply, const std::string& companyId)
+// Exactly one "x-k7-company-id" (name in any letter case) equal to the company id.
+bool confirmsCompany(const HttpHeaders& headers, const std::string& companyId)
 {
-    const auto headers = reply.rawHeaderPairs();
     QList<QByteArray> values;
     for (const auto& [name, value] : headers)
         if (name.compare(ApiClient::companyHeader, Qt::CaseInsensitive) == 0)
@@ -69,27 +62,27 @@ bool confirmsCompany(const QNetworkReply& reply, const std::string& companyId)
     return values.size() == 1 && values.front() == QByteArray::fromStdString(companyId);
 }
 
+QByteArray headerValue(const HttpHeaders& headers, QByteArrayView name)
+{
+    for (const auto& [headerName, value] : headers)
+        if (headerName.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
+}
+
 constexpr std::string_view notAnObjectMessage = "The server's answer is not a JSON object.";
 
-std::optional<nlohmann::json> readReply(QNetworkReply& reply, const ReplyWatch& watch, CappedBody& cappedBody,
-                                        const std::optional<std::string>& companyId)
+std::optional<nlohmann::json> readAnswer(HttpExchange answer, const std::optional<std::string>& companyId)
 {
-    cappedBody.readFrom(reply);
-    // Cutting the body off aborted the reply; that is no cancellation.
-    if (!cappedBody.tooLarge())
-        HttpTransport::throwIfInterrupted(reply, watch);
-
     // A body past the limit is read no further and counts as one that is not JSON.
-    const std::optional<nlohmann::json> body =
-        cappedBody.tooLarge() ? std::nullopt : decodeResponseBody(reply.rawHeader("Content-Type"), cappedBody.bytes());
-    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
-        throw HttpTransport::badResponse(status.toInt(), body);
-    if (cappedBody.tooLarge())
+    std::optional<nlohmann::json> body = answer.bodyTooLarge
+        ? std::nullopt
+        : decodeResponseBody(headerValue(answer.headers, "Content-Type"), answer.body);
+    if (answer.statusCode < 200 || answer.statusCode > 299)
+        throw HttpTransport::badResponse(answer.statusCode, std::move(body));
+    if (answer.bodyTooLarge)
         fail(HttpFailureKind::other, notAnObjectMessage);
-    if (reply.error() != QNetworkReply::NoError)
-        HttpTransport::throwTransportFailure(reply, watch);
-    if (companyId && !confirmsCompany(reply, *companyId))
+    if (companyId && !confirmsCompany(answer.headers, *companyId))
         fail(HttpFailureKind::other, ApiClient::unconfirmedCompanyMessage);
 
     // The JSON literal null carries no data, just as an empty body does.
@@ -105,7 +98,7 @@ std::optional<nlohmann::json> readReply(QNetworkReply& reply, const ReplyWatch& 
 ApiClient::ApiClient(std::optional<std::string> baseUrl, std::optional<std::string> companyId,
                      ApiClientTimeouts timeouts)
     : baseUrl_(ApiConfig::normalizeBaseUrl(baseUrl ? *baseUrl : ApiConfig::defaultBaseUrl())),
-      manager_(HttpTransport::createAccessManager()),
+      session_(std::make_unique<CurlSession>()),
       policy_(baseUrl ? *baseUrl : ApiConfig::defaultBaseUrl()),
       companyId_(std::move(companyId)),
       timeouts_(timeouts)
@@ -134,7 +127,7 @@ void ApiClient::clearAccessToken()
 void ApiClient::close()
 {
     closed_ = true;
-    HttpTransport::abortAll(*manager_);
+    session_->abortAll();
 }
 
 QCoro::Task<std::optional<nlohmann::json>> ApiClient::get(std::string path)
@@ -151,7 +144,7 @@ QCoro::Task<std::optional<nlohmann::json>> ApiClient::send(QByteArray method, st
                                                            std::optional<nlohmann::json> body)
 {
     if (closed_)
-        fail(HttpFailureKind::cancellation, HttpTransport::cancelledMessage);
+        throw HttpTransport::cancelled();
     const std::optional<QUrl> url = allowedUrl(policy_, isAbsolute(path) ? path : baseUrl_ + path);
     if (!url)
         fail(HttpFailureKind::other, outsideServerMessage);
@@ -159,37 +152,23 @@ QCoro::Task<std::optional<nlohmann::json>> ApiClient::send(QByteArray method, st
     if (!isSafeHeaderValue(companyId_.value_or("")) || !isSafeHeaderValue(accessToken_.value_or("")))
         fail(HttpFailureKind::other, "A request header holds characters that HTTP does not allow.");
 
-    QNetworkRequest request = HttpTransport::createRequest(*url);
-    request.setRawHeader("Accept", jsonMediaType.toByteArray());
-    request.setRawHeader("Content-Type", jsonMediaType.toByteArray());
+    HttpRequest request{.method = std::move(method),
+                        .url = url->toEncoded(),
+                        .headers = {{"Accept", jsonMediaType.toByteArray()},
+                                    {"Content-Type", jsonMediaType.toByteArray()}},
+                        .body = std::nullopt,
+                        .timeouts = {timeouts_.connect, timeouts_.send, timeouts_.receive, timeouts_.overall},
+                        .maxBodyBytes = maxBodyBytes};
     if (companyId_)
-        request.setRawHeader(companyHeader.data(), QByteArray::fromStdString(*companyId_));
+        request.headers.append({companyHeader.data(), QByteArray::fromStdString(*companyId_)});
     if (accessToken_)
-        request.setRawHeader("Authorization", "Bearer " + QByteArray::fromStdString(*accessToken_));
-
-    const QByteArray payload = body ? QByteArray::fromStdString(body->dump()) : QByteArray();
-    QNetworkReply* reply = nullptr;
-    if (method == "GET") {
-        reply = manager_->get(request);
-    } else if (payload.isEmpty()) {
-        // Qt never reports an empty upload as sent, which would keep the phase watch in sending:
-        // a POST without a body goes without an upload, its zero length stated by hand.
-        request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
-        reply = manager_->post(request, static_cast<QIODevice*>(nullptr));
-    } else {
-        reply = manager_->post(request, payload);
-    }
-    const HttpTransport::ReplyCleanup cleanup{reply};
-    const auto* watch = new ReplyWatch(
-        reply, payload.size(), PhaseTimeouts{timeouts_.connect, timeouts_.send, timeouts_.receive, timeouts_.overall});
-    const auto answer = CappedBody::collect(*reply, maxBodyBytes);
+        request.headers.append({"Authorization", "Bearer " + QByteArray::fromStdString(*accessToken_)});
+    if (request.method == "POST")
+        request.body = body ? QByteArray::fromStdString(body->dump()) : QByteArray();
     const std::optional<std::string> companyId = companyId_;
 
-    // From here on only locals: the client may be closed or gone when the reply finishes.
-    co_await reply;
-    if (!cleanup.reply)
-        fail(HttpFailureKind::cancellation, HttpTransport::cancelledMessage);
-    co_return readReply(*cleanup.reply, *watch, *answer, companyId);
+    // From here on only locals: the client may be closed or gone when the answer arrives.
+    co_return readAnswer(co_await session_->send(std::move(request)), companyId);
 }
 
 } // namespace corvane

@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-class QNetworkAccessManager;
-
 namespace corvane {
+
+class CurlSession;
 
 struct ApiClientTimeouts {
     std::chrono::milliseconds connect{15'000};
@@ -27,7 +27,7 @@ struct ApiClientTimeouts {
 
 // The HTTP client of one company's API. Every request is checked against the company's address
 // policy before it leaves, and with a company id every successful answer must confirm that id.
-// Requests go through the platform's proxy settings. Failures are thrown as HttpFailure.
+// Requests go through the proxy environment variables. Failures are thrown as HttpFailure.
 class ApiClient {
 public:
     // Throws std::invalid_argument("API base URL cannot be empty.") for a blank base URL and the
@@ -57,7 +57,8 @@ public:
     [[nodiscard]] QCoro::Task<std::optional<nlohmann::json>> post(std::string path,
                                                                 std::optional<nlohmann::json> body = std::nullopt);
 
-    // Far above any real answer; a longer body is not read on and fails as one that is not JSON.
+    // Far above any real answer, and bounding the decoded body whatever the status: a longer body
+    // is not read on and fails as one that is not JSON.
     static constexpr qint64 maxBodyBytes = 8 * 1024 * 1024;
     static constexpr std::string_view companyHeader = "X-K7-Company-ID";
     static constexpr std::string_view outsideServerMessage = "Request is outside the licensed company server.";
@@ -68,7 +69,7 @@ private:
                                                                  std::optional<nlohmann::json> body);
 
     std::string baseUrl_;
-    std::unique_ptr<QNetworkAccessManager> manager_;
+    std::unique_ptr<CurlSession> session_;
     CompanyConnectionPolicy policy_;
     std::optional<std::string> companyId_;
     std::optional<std::string> accessToken_;
