@@ -7,21 +7,30 @@
 namespace corvane::test::HostileAnswers {
 namespace {
 
-// Deflate blocks of zeros that may follow each other without end: after the first literal every
-// match reaches back into zeros, whatever came before, and the flush ends them on a byte.
-QByteArray zeroDeflateBlocks()
+// The gzip member header: deflate, no name, no time, no flags.
+const QByteArray gzipHeader("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
+
+// Raw deflate blocks of `bytes`, flushed to end on a byte boundary but not as the last block, so
+// that more blocks may follow. Each starts with literals: it needs nothing that came before.
+QByteArray deflateBlocks(const QByteArray& bytes)
 {
-    const QByteArray zeros(16 * 1024 * 1024, '\0');
     z_stream stream{};
     deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
-    QByteArray blocks(int(deflateBound(&stream, zeros.size())), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
-    stream.avail_in = uInt(zeros.size());
+    QByteArray blocks(qsizetype(deflateBound(&stream, uLong(bytes.size()))) + 16, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
     stream.next_out = reinterpret_cast<Bytef*>(blocks.data());
     stream.avail_out = uInt(blocks.size());
     deflate(&stream, Z_SYNC_FLUSH);
     blocks.truncate(qsizetype(stream.total_out));
     deflateEnd(&stream);
+    return blocks;
+}
+
+// 16 MiB of zeros in some 16 KiB, repeatable without end.
+const QByteArray& zeroDeflateBlocks()
+{
+    static const QByteArray blocks = deflateBlocks(QByteArray(16 * 1024 * 1024, '\0'));
     return blocks;
 }
 
@@ -46,14 +55,19 @@ FakeResponse endlessHeaders(int status)
 
 FakeResponse endlessInflation(int status, QByteArray contentType)
 {
-    static const QByteArray blocks = zeroDeflateBlocks();
     FakeResponse answer;
     answer.status = status;
     answer.header("Content-Type", std::move(contentType)).header("Content-Encoding", "gzip");
-    // The gzip member header: deflate, no name, no time, no flags.
-    const QByteArray gzipHeader("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
-    answer.stream = FakeResponse::Stream{blocks, std::nullopt, std::chrono::milliseconds(0), gzipHeader};
+    answer.stream = FakeResponse::Stream{zeroDeflateBlocks(), std::nullopt, std::chrono::milliseconds(0), gzipHeader};
     return answer;
+}
+
+QByteArray gzipInflating(const QByteArray& text, int zeroBlocks)
+{
+    QByteArray stream = gzipHeader + deflateBlocks(text);
+    for (int block = 0; block < zeroBlocks; ++block)
+        stream += zeroDeflateBlocks();
+    return stream;
 }
 
 } // namespace corvane::test::HostileAnswers

@@ -20,6 +20,8 @@ inline constexpr qint64 slackBytes = 1024 * 1024;
 [[nodiscard]] FakeResponse endlessHeaders(int status);
 // A gzip-coded body of zeros that inflates without end, some thousand times its size.
 [[nodiscard]] FakeResponse endlessInflation(int status, QByteArray contentType);
+// A gzip stream, without its end, of `text` followed by `zeroBlocks` times 16 MiB of zeros.
+[[nodiscard]] QByteArray gzipInflating(const QByteArray& text, int zeroBlocks);
 
 } // namespace HostileAnswers
 } // namespace corvane::test

@@ -6,7 +6,6 @@
 #include <openssl/ssl.h>
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 namespace corvane {

@@ -1,5 +1,6 @@
 #include "features/auth/data/auth_repository.h"
 #include "support/company_api_fixture.h"
+#include "support/hostile_answers.h"
 #include "support/repository_failure_table.h"
 #include "support/task_outcome.h"
 
@@ -174,6 +175,12 @@ private slots:
                      FakeResponse::json(401, R"({"non_field_errors": ["First.", "Second."]})"), "First.", 401);
         addAnswerRow("401 with a blank detail", FakeResponse::json(401, R"({"detail": "   "})"),
                      "Invalid username or password.", 401);
+        // Past the client's limit no server message is read: the status's own sentence is shown.
+        using namespace corvane::test::HostileAnswers;
+        addAnswerRow("endless 401", endlessBody(401, Framing::chunked), "Invalid username or password.", 401);
+        addAnswerRow("endless 407", endlessBody(407, Framing::declaredLength), "Unable to sign in. Please try again.",
+                     407);
+        addAnswerRow("endless header lines", endlessHeaders(200), "Unable to sign in. Please try again.");
         addAnswerRow("400 without a message", FakeResponse::json(400, R"({"username": ["This field is required."]})"),
                      "Please check the submitted information.", 400);
         addAnswerRow("400 with a message", FakeResponse::json(400, R"({"error": "Username is malformed."})"),

@@ -20,6 +20,8 @@
 #include "features/auth/presentation/premium_sign_in_button.h"
 #include "features/start/presentation/start_screen.h"
 #include "support/company_api_fixture.h"
+#include "support/hostile_answers.h"
+#include "support/peak_memory.h"
 #include "support/wait_until.h"
 
 #include <QBuffer>
@@ -70,6 +72,32 @@ QByteArray pngBytes(QSize size = {64, 32})
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+FakeResponse svgResponse(QByteArray svg)
+{
+    return FakeResponse::html(200, std::move(svg)).header("Content-Type", "image/svg+xml");
+}
+
+// A compressed SVG of some 240 KiB that inflates to 240 MiB.
+QByteArray inflatingSvgz()
+{
+    return corvane::test::HostileAnswers::gzipInflating(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><!--)", 15);
+}
+
+// A small SVG that draws a square a billion times: each level uses the one below ten times.
+QByteArray fanningOutSvg()
+{
+    QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")"
+                     R"( width="40" height="40"><defs><rect id="l0" width="1" height="1"/>)";
+    for (int level = 1; level <= 9; ++level) {
+        svg += "<g id=\"l" + QByteArray::number(level) + "\">";
+        for (int use = 0; use < 10; ++use)
+            svg += "<use xlink:href=\"#l" + QByteArray::number(level - 1) + "\"/>";
+        svg += "</g>";
+    }
+    return svg + R"(</defs><use xlink:href="#l9"/></svg>)";
 }
 
 // The texts a user sees under `root`.
@@ -642,6 +670,17 @@ private slots:
         QTest::newRow("picture larger than any logo")
             << address << std::optional(FakeResponse::html(200, pngBytes({2048, 16})).header("Content-Type", "image/png"))
             << CompanyLogo::Look::fallback;
+        using namespace corvane::test::HostileAnswers;
+        QTest::newRow("endless 401") << address << std::optional(endlessBody(401, Framing::chunked))
+                                     << CompanyLogo::Look::fallback;
+        QTest::newRow("endless header lines") << address << std::optional(endlessHeaders(200))
+                                              << CompanyLogo::Look::fallback;
+        QTest::newRow("gzip inflating without end") << address << std::optional(endlessInflation(200, "image/png"))
+                                                    << CompanyLogo::Look::fallback;
+        QTest::newRow("compressed SVG inflating to 240 MiB")
+            << address << std::optional(svgResponse(inflatingSvgz())) << CompanyLogo::Look::fallback;
+        QTest::newRow("SVG whose <use> fans out") << address << std::optional(svgResponse(fanningOutSvg()))
+                                                  << CompanyLogo::Look::fallback;
         // A verified badge shows nothing that came over plain http.
         QTest::newRow("plain http") << QByteArray("http://erp.acme.test/media/acme.png") << std::optional<FakeResponse>()
                                     << CompanyLogo::Look::fallback;
@@ -660,14 +699,24 @@ private slots:
             api.server.route("GET", "/media/acme.png", *answer);
         const std::optional<std::string> address =
             logo.isEmpty() ? std::nullopt : std::optional(logo.toStdString());
+        const bool memoryMeasured = corvane::test::PeakMemory::reset();
+        const qint64 residentBefore = corvane::test::PeakMemory::residentBytes();
+        constexpr qint64 maxBytes = 256 * 1024;
         CompanyLogo companyLogo(address, nullptr,
                                 {.timeouts = {.connect = 10s, .send = 10s, .receive = 10s, .overall = 1s},
-                                 .maxBytes = 256 * 1024,
+                                 .maxBytes = maxBytes,
                                  .maxEdge = 1024});
         if (!answer)
             QCOMPARE(companyLogo.look(), look);
         QVERIFY(waitUntil([&] { return companyLogo.look() != CompanyLogo::Look::waiting; }));
         QCOMPARE(companyLogo.look(), look);
+        // What the server sent, and what decoding it cost, stay near the limit.
+        const qint64 bound = maxBytes + corvane::test::HostileAnswers::slackBytes;
+        QVERIFY2(api.server.bytesWritten() <= bound, QByteArray::number(api.server.bytesWritten()));
+        if (memoryMeasured) {
+            const qint64 growth = corvane::test::PeakMemory::peakBytes() - residentBefore;
+            QVERIFY2(growth < 32 * 1024 * 1024, QByteArray::number(growth));
+        }
         QCOMPARE(companyLogo.size(), QSize(40, 40));
         // Only web addresses are asked; a dropped connection may be asked once more.
         QCOMPARE(api.server.requests().isEmpty(), !answer);

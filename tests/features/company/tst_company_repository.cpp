@@ -1,5 +1,6 @@
 #include "features/company/data/company_repository.h"
 #include "support/company_api_fixture.h"
+#include "support/hostile_answers.h"
 #include "support/repository_failure_table.h"
 #include "support/task_outcome.h"
 
@@ -66,6 +67,12 @@ private slots:
         addAnswerRow("401 with a server message", FakeResponse::json(401, R"({"detail": "Not allowed."})"),
                      "Company server returned HTTP 401.");
         addAnswerRow("429", FakeResponse::json(429, "{}"), "Company server returned HTTP 429.");
+        using namespace corvane::test::HostileAnswers;
+        addAnswerRow("endless 401", endlessBody(401, Framing::chunked), "Company server returned HTTP 401.");
+        addAnswerRow("endless 407", endlessBody(407, Framing::declaredLength), "Company server returned HTTP 407.");
+        addAnswerRow("endless header lines", endlessHeaders(200), "Unable to verify the company server.");
+        addAnswerRow("gzip inflating without end", CompanyApiFixture::confirmed(endlessInflation(200, "application/json")),
+                     "Unable to verify the company server.");
         addAnswerRow("302 is not followed",
                      FakeResponse::html(302, "").header("Location", "https://erp.acme.test/api/v1/company/bootstrap/"),
                      "Company server returned HTTP 302.");

@@ -8,6 +8,8 @@
 #include "openssl_cli.h"
 #include "signed_manifest.h"
 #include "support/fake_company_server.h"
+#include "support/hostile_answers.h"
+#include "support/peak_memory.h"
 #include "support/proxy_environment.h"
 #include "support/task_outcome.h"
 #include "support/test_certificate_authority.h"
@@ -37,6 +39,7 @@ using corvane::test::FakeResponse;
 using corvane::test::ProxyEnvironment;
 using corvane::test::installerUrl;
 using corvane::test::manifest;
+namespace PeakMemory = corvane::test::PeakMemory;
 using corvane::test::TaskOutcome;
 using corvane::test::waitForOutcome;
 using Json = nlohmann::json;
@@ -90,24 +93,6 @@ QByteArray padded(QByteArray text, qsizetype size)
 {
     text.append(QByteArray(size - text.size(), ' '));
     return text;
-}
-
-qint64 statusKiB(QByteArrayView field)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(field.size() + 1).trimmed().split(' ').front().toLongLong();
-    return -1;
-}
-
-// Lets the peak resident size ("VmHWM") start again from the current one.
-bool resetPeakMemory()
-{
-    QFile clearRefs("/proc/self/clear_refs");
-    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1 && clearRefs.flush();
 }
 
 // A proxy in front of the fake server: relays one connection at a time and counts the bytes the
@@ -391,6 +376,36 @@ private slots:
             QCOMPARE(server->requests().size(), 1);
     }
 
+    // At every start, whatever the feed sends: the check ends with its message, having read no
+    // more than its limit and what was on the way.
+    void hostileFeedsEndAtTheLimit_data()
+    {
+        using namespace corvane::test::HostileAnswers;
+        QTest::addColumn<FakeResponse>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("endless 401, chunked")
+            << endlessBody(401, Framing::chunked) << "Unexpected update service status: 401.";
+        QTest::newRow("endless 407, declared length")
+            << endlessBody(407, Framing::declaredLength) << "Unexpected update service status: 407.";
+        QTest::newRow("gzip inflating without end")
+            << endlessInflation(200, "application/json") << "Update manifest size is invalid.";
+        QTest::newRow("endless header lines")
+            << endlessHeaders(200) << "Unable to contact the secure update service: other";
+    }
+
+    void hostileFeedsEndAtTheLimit()
+    {
+        QFETCH(FakeResponse, answer);
+        QFETCH(QString, message);
+        server->route("GET", manifestPath, answer);
+
+        const Outcome outcome = waitForOutcome(makeService()->checkForUpdate());
+
+        QCOMPARE(errorText(outcome), message);
+        const qint64 bound = UpdateService::maxResponseBytes + corvane::test::HostileAnswers::slackBytes;
+        QVERIFY2(server->bytesWritten() <= bound, QByteArray::number(server->bytesWritten()));
+    }
+
     void refusesACertificateTheClientDoesNotTrust()
     {
         server->serveHost(updateHost, test::untrustedIdentity(updateHost));
@@ -513,12 +528,12 @@ private slots:
         CountingRelay relay(server->port(), giveUpAt);
         const ProxyEnvironment throughRelay(relay.proxyUrl());
         const auto service = makeService();
-        if (!resetPeakMemory())
+        if (!PeakMemory::reset())
             QSKIP("This system does not let a process reset its peak memory mark.");
-        const qint64 residentBefore = statusKiB("VmRSS:");
+        const qint64 residentBefore = PeakMemory::residentBytes();
 
         const Outcome outcome = waitForOutcome(service->checkForUpdate());
-        const qint64 peakGrowth = (statusKiB("VmHWM:") - residentBefore) * 1024;
+        const qint64 peakGrowth = PeakMemory::peakBytes() - residentBefore;
 
         QCOMPARE(errorText(outcome), "Update manifest size is invalid.");
         QTRY_VERIFY_WITH_TIMEOUT(relay.clientHungUp() || relay.gaveUp(), 60'000);

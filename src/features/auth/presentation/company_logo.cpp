@@ -14,6 +14,7 @@ namespace {
 
 constexpr qreal cornerRadius = 11;
 constexpr int buildingGlyphSize = 22;
+const QList<QByteArray> rasterFormats = {"png", "jpeg", "gif", "webp", "bmp"};
 
 // Only secure web addresses: an address the server names must not make the client read local
 // files or resources, and what a verified badge shows must not come over plain http.
@@ -83,7 +84,13 @@ std::optional<QImage> CompanyLogo::decode(const QByteArray& bytes) const
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    // Raster images only: their cost is the size their header declares. What a vector image costs
+    // (a compressed one inflating, <use> fanning out) is known only once it has been rendered.
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    if (!rasterFormats.contains(format))
+        return std::nullopt;
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
     // An image is sized by its header; a huge one is refused before anything is allocated for it.
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > limits_.maxEdge || size.height() > limits_.maxEdge)

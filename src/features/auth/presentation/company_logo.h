@@ -27,7 +27,8 @@ struct LogoFetchLimits {
 };
 
 // The company's own logo, 40 × 40: fetched by a plain image request (no company header, no
-// token) from the https address the company server names, within the limits. Without such an
+// token) from the https address the company server names, within the limits, and shown when it
+// is a raster image (PNG, JPEG, GIF, WebP or BMP). Without such an
 // address (an http logo counts as none: it sits in a badge that says "Verified company"), or
 // when loading or decoding fails, a gold-bordered tile with a building stands in its place.
 class CompanyLogo : public QWidget {
