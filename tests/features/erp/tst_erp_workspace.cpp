@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressBar>
 #include <QUrlQuery>
 #include <QSignalSpy>
@@ -38,6 +39,7 @@
 #include <QWebEngineView>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include <signal.h>
@@ -99,54 +101,94 @@ QByteArray reportingOutcomeOf(const QByteArray& script)
     return "Promise.resolve(" + script + ").then(r => fetch('/app/report?outcome=' + encodeURIComponent(r)))";
 }
 
-// Answers the next dialog a page opens. The page waits for the answer inside the dialog's own event
-// loop, where the test's code does not run: a poll on that loop notes what the dialog shows, types
-// into a prompt and presses OK or Cancel.
-class PageDialogAnswerer : public QObject {
+// Hands each dialog a page opens to `handler`, once. The page waits for the answer inside the
+// dialog's own event loop, where the test's code does not run: a poll on that loop finds the dialog.
+class PageDialogWatcher : public QObject {
+public:
+    using Handler = std::function<void(PageDialog&)>;
+
+    PageDialogWatcher(QWidget* window, Handler handler) : window_(window), handler_(std::move(handler))
+    {
+        connect(&poll_, &QTimer::timeout, this, &PageDialogWatcher::look);
+        poll_.start(10);
+    }
+
+private:
+    void look()
+    {
+        for (PageDialog* dialog : window_->findChildren<PageDialog*>()) {
+            const bool handled = std::any_of(handled_.begin(), handled_.end(),
+                                             [&](const QPointer<PageDialog>& seen) { return seen == dialog; });
+            if (dialog->isVisible() && !handled) {
+                handled_ << dialog;
+                handler_(*dialog);
+                return;
+            }
+        }
+    }
+
+    QWidget* window_;
+    Handler handler_;
+    QList<QPointer<PageDialog>> handled_;
+    QTimer poll_;
+};
+
+// Notes what the next dialog shows, types into a prompt and presses OK or Cancel.
+class PageDialogAnswerer {
 public:
     struct Seen {
         QString title;
         QString message;
         Qt::TextFormat messageFormat;
-        Qt::WindowModality modality;
         QWidget* parent;
+        bool coversParent;
+        // The workspace's title bar meanwhile: Back, Forward, Reload, sign-out.
+        QList<bool> controlsEnabled;
         std::optional<QString> defaultAnswer;
     };
 
-    PageDialogAnswerer(bool accept, QString typed) : accept_(accept), typed_(std::move(typed))
+    PageDialogAnswerer(QWidget* window, bool accept, QString typed)
+        : watcher_(window, [this, window, accept, typed](PageDialog& dialog) {
+              TextField* field = dialog.answerField();
+              const auto* workspace = window->findChild<MacOSErpScreen*>();
+              seen = Seen{dialog.titleLabel()->text(), dialog.messageLabel()->text(),
+                          dialog.messageLabel()->textFormat(), dialog.parentWidget(),
+                          dialog.geometry() == dialog.parentWidget()->rect(),
+                          {workspace->backButton()->isEnabled(), workspace->forwardButton()->isEnabled(),
+                           workspace->reloadButton()->isEnabled(), workspace->signOutButton()->isEnabled()},
+                          field ? std::optional(field->text()) : std::nullopt};
+              if (field)
+                  QTest::keyClicks(field->edit(), typed); // the default answer is selected: typing replaces it
+              QTest::mouseClick(accept ? dialog.okButton() : dialog.cancelButton(), Qt::LeftButton);
+          })
     {
-        connect(&poll_, &QTimer::timeout, this, &PageDialogAnswerer::answerIfOpen);
-        poll_.start(10);
     }
 
     std::optional<Seen> seen;
 
 private:
-    void answerIfOpen()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        poll_.stop();
-        auto* dialog = qobject_cast<PageDialog*>(modal);
-        if (!dialog) {
-            // Any other dialog is not what the page should get: closed unseen, so the test goes on.
-            modal->close();
-            return;
-        }
-        TextField* field = dialog->answerField();
-        seen = Seen{dialog->titleLabel()->text(), dialog->messageLabel()->text(), dialog->messageLabel()->textFormat(),
-                    dialog->windowModality(), dialog->parentWidget(),
-                    field ? std::optional(field->text()) : std::nullopt};
-        if (field)
-            QTest::keyClicks(field->edit(), typed_); // the default answer is selected: typing replaces it
-        QTest::mouseClick(accept_ ? dialog->okButton() : dialog->cancelButton(), Qt::LeftButton);
-    }
-
-    bool accept_;
-    QString typed_;
-    QTimer poll_;
+    PageDialogWatcher watcher_;
 };
+
+constexpr auto preventMoreDialogs = "Prevent this page from creating additional dialogs";
+
+// The box that stops the page's further dialogs, as the user sees it; none when not offered.
+QAbstractButton* preventBox(const PageDialog& dialog)
+{
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        if (button->text() == QLatin1String(preventMoreDialogs) && button->isVisible())
+            return button;
+    }
+    return nullptr;
+}
+
+// Clicks `button` as a user would, through the window system: a window blocked by a modal
+// dialog does not get the click.
+void clickThroughWindow(QWidget* button)
+{
+    QWidget* window = button->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, button->mapTo(window, button->rect().center()));
+}
 
 // Records each time `widget` is shown or hidden, so that one shown only for a moment is still seen.
 class VisibilityLog : public QObject {
@@ -623,7 +665,7 @@ private slots:
         QFETCH(QString, outcome);
         server().route("GET", "/app/report", FakeResponse::json(200, "{}"));
         MacOSErpScreen* screen = openOn(buttonRunning(reportingOutcomeOf(question)));
-        PageDialogAnswerer answerer(accept, typed);
+        PageDialogAnswerer answerer(navigator_, accept, typed);
 
         clickPage(screen);
         QTRY_VERIFY_WITH_TIMEOUT(received("/app/report"), 10000);
@@ -632,13 +674,16 @@ private slots:
         QCOMPARE(answerer.seen->title, QStringLiteral("erp.acme.test says"));
         QCOMPARE(answerer.seen->message, QStringLiteral("<b>x</b><img src=file:///etc/passwd>"));
         QCOMPARE(answerer.seen->messageFormat, Qt::PlainText);
-        QCOMPARE(answerer.seen->modality, Qt::WindowModal);
-        QCOMPARE(answerer.seen->parent, navigator_);
+        // Over the page alone, as a browser asks over its tab: only sign-out stays usable meanwhile.
+        QCOMPARE(answerer.seen->parent, screen->webView());
+        QVERIFY(answerer.seen->coversParent);
+        QCOMPARE(answerer.seen->controlsEnabled, (QList<bool>{false, false, false, true}));
+        QVERIFY(screen->reloadButton()->isEnabled());
         const bool prompt = question.startsWith("prompt");
         QCOMPARE(answerer.seen->defaultAnswer.has_value(), prompt);
         if (prompt)
             QCOMPARE(*answerer.seen->defaultAnswer, QStringLiteral("draft"));
-        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(navigator_->findChildren<PageDialog*>().isEmpty());
     }
 
     void leavePageQuestionDecidesWhetherThePageGoes_data()
@@ -655,7 +700,7 @@ private slots:
         QFETCH(QString, path);
         server().route("GET", "/app/next", FakeResponse::html(200, page("next")));
         MacOSErpScreen* screen = openOn(linkTo("/app/next", "onclick=\"onbeforeunload = () => 'unsaved'\""));
-        PageDialogAnswerer answerer(accept, {});
+        PageDialogAnswerer answerer(navigator_, accept, {});
 
         clickPage(screen);
         QTRY_VERIFY_WITH_TIMEOUT(answerer.seen, 10000);
@@ -667,6 +712,78 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!screen->state()->isLoading(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(screen->webView()->view()->url().path(), path, 10000);
         QVERIFY(!screen->cover()->isVisible());
+    }
+
+    // A page that asks again as soon as it is answered: from its second question on the user may
+    // stop them all, for this page until a new document loads in its place.
+    void aPageAskingInALoopCanBeStopped()
+    {
+        server().route("GET", "/app/report", FakeResponse::json(200, "{}"));
+        server().route("GET", "/app/next", FakeResponse::html(200, page("<script>alert('fresh')</script>")));
+        // Each question comes right after the last answer; a same-document navigation follows.
+        MacOSErpScreen* screen = openOn(buttonRunning(reportingOutcomeOf(
+            "(async () => { for (let i = 0; i < 20; ++i) { alert('again ' + i); await new Promise(r => setTimeout(r)); }"
+            " history.pushState(null, '', '/app/same'); location.hash = 'moved';"
+            " return confirm('c') + '/' + prompt('p', 'd'); })()")));
+        QStringList messages;
+        QList<bool> offered;
+        const PageDialogWatcher watcher(navigator_, [&](PageDialog& dialog) {
+            messages << dialog.messageLabel()->text();
+            QAbstractButton* box = preventBox(dialog);
+            offered << (box != nullptr);
+            if (box)
+                QTest::mouseClick(box, Qt::LeftButton);
+            QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        });
+
+        clickPage(screen);
+        QTRY_VERIFY_WITH_TIMEOUT(received("/app/report"), 20000);
+        // Two questions shown for twenty; the rest, and the questions after the same-document
+        // navigation, answered at once as cancelled.
+        QCOMPARE(messages, (QStringList{"again 0", "again 1"}));
+        QCOMPARE(offered, (QList<bool>{false, true}));
+        QCOMPARE(reportedOutcome(), QStringLiteral("false/null"));
+
+        // A new document may ask again, as its first question: without the box.
+        screen->webView()->load(QUrl(QStringLiteral("https://erp.acme.test/app/next")));
+        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 3, 10000);
+        QCOMPARE(messages.last(), QStringLiteral("fresh"));
+        QCOMPARE(offered.last(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->state()->isLoading(), 10000);
+
+        clickThroughWindow(screen->signOutButton());
+        QTRY_VERIFY(qobject_cast<StartScreen*>(navigator_->currentScreen()));
+        QVERIFY(navigator_->findChildren<PageDialog*>().isEmpty());
+    }
+
+    // The engine waits inside the page's question until it returns: sign-out answers it as
+    // cancelled first, and the page goes only after that call has returned.
+    void signingOutWhileThePageAsks()
+    {
+        MacOSErpScreen* screen = openOn(buttonRunning("alert('hold'); alert('and again')"));
+        QStringList order;
+        QStringList messages;
+        bool leftAtOnce = false;
+        const QObject scope; // the connections below end with this test
+        const PageDialogWatcher watcher(navigator_, [&](PageDialog& dialog) {
+            messages << dialog.messageLabel()->text();
+            connect(&dialog, &QObject::destroyed, &scope, [&] { order << "dialog"; });
+            clickThroughWindow(screen->signOutButton());
+            leftAtOnce = screen->state()->isLeaving();
+            // A click the dialog held back: answered here, so that the test goes on.
+            if (!leftAtOnce)
+                dialog.okButton()->click();
+        });
+        connect(screen->webView()->view()->page(), &QObject::destroyed, &scope, [&] { order << "page"; });
+
+        clickPage(screen);
+        QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty(), 10000);
+        QVERIFY(leftAtOnce);
+        QTRY_VERIFY(qobject_cast<StartScreen*>(navigator_->currentScreen()));
+        QCOMPARE(order, (QStringList{"dialog", "page"}));
+        // The page's next question never showed: the first one's answer ended the page.
+        QCOMPARE(messages, QStringList{"hold"});
+        QVERIFY(navigator_->findChildren<PageDialog*>().isEmpty());
     }
 
     void controlsFollowHistoryLoadingAndBlocks()

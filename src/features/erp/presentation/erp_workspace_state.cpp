@@ -95,6 +95,14 @@ void ErpWorkspaceState::mainFrameLoadFailed()
     fail(loadFailedSecurely);
 }
 
+void ErpWorkspaceState::pageAskingChanged(bool asking)
+{
+    if (!isActive() || pageAsking_ == asking)
+        return;
+    pageAsking_ = asking;
+    emit changed();
+}
+
 bool ErpWorkspaceState::navigationAllowed(const QUrl& url, bool isMainFrame)
 {
     if (!isLeaving_ && allowed(url))

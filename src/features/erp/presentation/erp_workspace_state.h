@@ -39,11 +39,13 @@ public:
     [[nodiscard]] bool canGoBack() const { return canGoBack_; }
     [[nodiscard]] bool canGoForward() const { return canGoForward_; }
     [[nodiscard]] const std::optional<QString>& errorMessage() const { return errorMessage_; }
+    // A question of the page is open over it.
+    [[nodiscard]] bool isPageAsking() const { return pageAsking_; }
 
-    // What the screen offers.
-    [[nodiscard]] bool backEnabled() const { return canGoBack_ && !isLeaving_; }
-    [[nodiscard]] bool forwardEnabled() const { return canGoForward_ && !isLeaving_; }
-    [[nodiscard]] bool reloadEnabled() const { return hasController_ && !isLeaving_ && !errorMessage_; }
+    // What the screen offers. While the page asks, only sign-out: the question holds the page.
+    [[nodiscard]] bool backEnabled() const { return canGoBack_ && !isLeaving_ && !pageAsking_; }
+    [[nodiscard]] bool forwardEnabled() const { return canGoForward_ && !isLeaving_ && !pageAsking_; }
+    [[nodiscard]] bool reloadEnabled() const { return hasController_ && !isLeaving_ && !errorMessage_ && !pageAsking_; }
     [[nodiscard]] bool signOutEnabled() const { return !isLeaving_; }
     [[nodiscard]] bool showsProgress() const { return isLoading_ && !isLeaving_; }
     [[nodiscard]] bool showsCover() const { return errorMessage_ || isLeaving_; }
@@ -61,6 +63,7 @@ public:
     // The end of a load, with the history's answers.
     void loadStopped(bool canGoBack, bool canGoForward);
     void mainFrameLoadFailed();
+    void pageAskingChanged(bool asking);
     [[nodiscard]] bool navigationAllowed(const QUrl& url, bool isMainFrame);
     // True when the new window's page may load in the same view; otherwise it was blocked.
     [[nodiscard]] bool newWindowAllowed(const QUrl& url);
@@ -96,6 +99,7 @@ private:
     bool isLeaving_ = false;
     bool canGoBack_ = false;
     bool canGoForward_ = false;
+    bool pageAsking_ = false;
     std::optional<QString> errorMessage_;
 };
 

@@ -156,6 +156,7 @@ void MacOSErpScreen::createWebView()
             },
         .rendererFailed = [this] { state_->mainFrameLoadFailed(); },
         .printRequested = [this] { QMetaObject::invokeMethod(this, &MacOSErpScreen::print, Qt::QueuedConnection); },
+        .pageAskingChanged = [this](bool asking) { state_->pageAskingChanged(asking); },
     };
     webView_ = new PrivateWebView(std::move(callbacks), body_);
     webView_->setObjectName(QString::fromStdString(state_->connection().companyId));
@@ -172,7 +173,15 @@ void MacOSErpScreen::removeWebView()
 {
     if (!webView_)
         return;
-    delete std::exchange(webView_, nullptr);
+    PrivateWebView* view = std::exchange(webView_, nullptr);
+    if (view->isAskingPage()) {
+        // The engine is inside the page's question: the view goes once that call has returned.
+        view->hide();
+        view->setParent(nullptr);
+        view->afterPageQuestion([view] { view->deleteLater(); });
+    } else {
+        delete view;
+    }
     state_->controllerRemoved();
 }
 
@@ -189,6 +198,16 @@ void MacOSErpScreen::changeCompany()
 {
     if (!state_->beginLeaving())
         return;
+    if (!webView_) {
+        leave();
+        return;
+    }
+    // A question of the page holds the engine inside a call: answered first, as cancelled.
+    webView_->afterPageQuestion([this] { leave(); });
+}
+
+void MacOSErpScreen::leave()
+{
     if (webView_)
         webView_->stopLoading();
     const ShownGuard hostShown(host_);
@@ -213,7 +232,7 @@ void MacOSErpScreen::hostRemoved()
 
 bool MacOSErpScreen::isPageShown() const
 {
-    return webView_ && state_->isActive() && !state_->showsCover();
+    return webView_ && state_->isActive() && !state_->showsCover() && !state_->isPageAsking();
 }
 
 bool MacOSErpScreen::mayPrint() const

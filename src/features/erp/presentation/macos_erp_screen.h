@@ -77,7 +77,10 @@ private:
     // Once, after the host's first frame inside the navigator.
     void start();
     void createWebView();
+    // Deletes the web view now, or once the page's open question has returned.
     void removeWebView();
+    // The sign-out once no question of the page is open.
+    void leave();
     // Runs a web view action; a missing or failing web view covers the page with a message.
     void navigate(const std::function<void(PrivateWebView&)>& action);
     void rebuild();

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QDialog>
+#include <QWidget>
 
 #include <optional>
 
+class QAbstractButton;
 class QLabel;
 class QUrl;
 
@@ -13,20 +14,32 @@ class ActionButton;
 class TextField;
 
 // A company page's own question (alert, confirm, prompt, or whether to leave the page) in the
-// client's look, window-modal to the workspace's window. The page's words are shown as plain
-// text, never as markup; the title names the page's host.
-class PageDialog : public QDialog {
+// client's look, over the page alone as a browser shows it over its tab: the page beneath takes
+// no input, the rest of the workspace stays usable, sign-out among it. The page's words are shown
+// as plain text, never as markup; the title names the page's host.
+class PageDialog : public QWidget {
     Q_OBJECT
 public:
     enum class Kind { alert, confirm, prompt };
 
-    PageDialog(Kind kind, const QUrl& origin, const QString& message, const QString& defaultAnswer,
-               QWidget* parent);
+    struct Answer {
+        // The typed answer (empty unless a prompt) when accepted; nothing when cancelled, ended,
+        // or gone with the page.
+        std::optional<QString> text;
+        // The user asked that the page ask nothing more.
+        bool preventMore = false;
+    };
 
-    // Shows the dialog until it is answered: the typed answer (empty unless a prompt) when
-    // accepted, nothing when cancelled or when the dialog went away with its window.
-    [[nodiscard]] static std::optional<QString> ask(Kind kind, const QUrl& origin, const QString& message,
-                                                    const QString& defaultAnswer, QWidget* parent);
+    // Lies over the whole of `page`, hidden until asked. `offersToPreventMore` adds the box that
+    // stops the page's further questions.
+    PageDialog(Kind kind, const QUrl& origin, const QString& message, const QString& defaultAnswer,
+               bool offersToPreventMore, QWidget* page);
+
+    // Shows `dialog` and waits in an event loop of its own until it is answered or ended, then
+    // deletes it. It may go meanwhile with the page it lies over: that counts as cancelled.
+    [[nodiscard]] static Answer ask(PageDialog* dialog);
+    // Ends the question as cancelled.
+    void end();
 
     [[nodiscard]] QLabel* titleLabel() const { return title_; }
     [[nodiscard]] QLabel* messageLabel() const { return message_; }
@@ -35,15 +48,28 @@ public:
     [[nodiscard]] ActionButton* okButton() const { return ok_; }
     // None for an alert.
     [[nodiscard]] ActionButton* cancelButton() const { return cancel_; }
+    // None unless offered.
+    [[nodiscard]] QAbstractButton* preventMoreBox() const { return preventMore_; }
+
+    static constexpr auto preventMoreText = "Prevent this page from creating additional dialogs";
+
+signals:
+    void finished(bool accepted);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void place();
+
+    QWidget* card_;
     QLabel* title_;
     QLabel* message_;
     TextField* answer_ = nullptr;
+    QAbstractButton* preventMore_ = nullptr;
     ActionButton* ok_;
     ActionButton* cancel_ = nullptr;
 };

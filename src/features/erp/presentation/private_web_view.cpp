@@ -4,7 +4,9 @@
 #include "features/erp/presentation/page_dialog.h"
 
 #include <QAuthenticator>
+#include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QPrinter>
 #include <QVBoxLayout>
 #include <QWebEngineCertificateError>
@@ -24,13 +26,27 @@ namespace corvane {
 // The engine's calls that are answered by overriding rather than by a signal.
 class ErpWebPage : public QWebEnginePage {
 public:
-    // `owner` is the widget whose window the page's dialogs belong to.
-    ErpWebPage(QWebEngineProfile* profile, const PrivateWebView::Callbacks& callbacks, QWidget* owner)
+    // `owner` is the view the page's questions are shown over.
+    ErpWebPage(QWebEngineProfile* profile, const PrivateWebView::Callbacks& callbacks, PrivateWebView* owner)
         : QWebEnginePage(profile), callbacks_(callbacks), owner_(owner)
     {
     }
 
     void setFileChooser(PrivateWebView::FileChooser chooser) { fileChooser_ = std::move(chooser); }
+
+    [[nodiscard]] bool isAsking() const { return openQuestion_ != nullptr; }
+    void endQuestion()
+    {
+        if (openQuestion_)
+            openQuestion_->end();
+    }
+
+    // A new document: its questions are counted afresh and shown again.
+    void startDocument()
+    {
+        questionsAsked_ = 0;
+        questionsStopped_ = false;
+    }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
@@ -53,22 +69,29 @@ protected:
         return QWebEnginePage::chooseFiles(mode, oldFiles, acceptedMimeTypes);
     }
 
-    // The pages' own questions, in the client's dialog; the leave-page question arrives as a confirm.
+    // The pages' own questions, in the client's dialog.
     void javaScriptAlert(const QUrl& origin, const QString& message) override
     {
-        (void)PageDialog::ask(PageDialog::Kind::alert, origin, message, {}, owner_->window());
+        (void)ask(PageDialog::Kind::alert, origin, message, {});
     }
 
     bool javaScriptConfirm(const QUrl& origin, const QString& message) override
     {
-        return PageDialog::ask(PageDialog::Kind::confirm, origin, message, {}, owner_->window()).has_value();
+        // The leave-page question arrives as a confirm with the engine's own words. It comes only
+        // when the user leaves, so it is no loop, and a page that may ask nothing more lets the
+        // user go.
+        if (message == leavePageQuestion()) {
+            if (questionsStopped_)
+                return true;
+            return showQuestion(PageDialog::Kind::confirm, origin, message, {}, false).text.has_value();
+        }
+        return ask(PageDialog::Kind::confirm, origin, message, {}).has_value();
     }
 
     bool javaScriptPrompt(const QUrl& origin, const QString& message, const QString& defaultValue,
                           QString* result) override
     {
-        const std::optional<QString> answer =
-            PageDialog::ask(PageDialog::Kind::prompt, origin, message, defaultValue, owner_->window());
+        const std::optional<QString> answer = ask(PageDialog::Kind::prompt, origin, message, defaultValue);
         if (answer)
             *result = *answer;
         return answer.has_value();
@@ -78,9 +101,46 @@ protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
 
 private:
+    static QString leavePageQuestion()
+    {
+        return QCoreApplication::translate("QWebEnginePage",
+                                           "Are you sure you want to leave this page? Changes that you made may not be saved.");
+    }
+
+    // From the second question of a document on, the user may stop the rest: a page that asks again
+    // as soon as it is answered then gets every later answer at once, as cancelled.
+    std::optional<QString> ask(PageDialog::Kind kind, const QUrl& origin, const QString& message,
+                               const QString& defaultAnswer)
+    {
+        if (questionsStopped_)
+            return std::nullopt;
+        ++questionsAsked_;
+        const PageDialog::Answer answer = showQuestion(kind, origin, message, defaultAnswer, questionsAsked_ > 1);
+        if (answer.preventMore)
+            questionsStopped_ = true;
+        return answer.text;
+    }
+
+    // The engine waits inside this call until the dialog is answered: the page's view must not go
+    // before it has returned.
+    PageDialog::Answer showQuestion(PageDialog::Kind kind, const QUrl& origin, const QString& message,
+                                    const QString& defaultAnswer, bool offersToPreventMore)
+    {
+        auto* dialog = new PageDialog(kind, origin, message, defaultAnswer, offersToPreventMore, owner_);
+        openQuestion_ = dialog;
+        owner_->questionOpened();
+        const PageDialog::Answer answer = PageDialog::ask(dialog);
+        openQuestion_ = nullptr;
+        owner_->questionClosed();
+        return answer;
+    }
+
     const PrivateWebView::Callbacks& callbacks_;
-    QWidget* owner_;
+    PrivateWebView* owner_;
     PrivateWebView::FileChooser fileChooser_;
+    QPointer<PageDialog> openQuestion_;
+    int questionsAsked_ = 0;
+    bool questionsStopped_ = false;
 };
 
 namespace {
@@ -180,6 +240,9 @@ PrivateWebView::PrivateWebView(Callbacks callbacks, QWidget* parent)
     connect(page_.get(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         switch (info.status()) {
         case QWebEngineLoadingInfo::LoadStartedStatus:
+            // The engine reports no load start for a same-document navigation (a fragment, the
+            // history API): the page's document stays, and so does what its questions were told.
+            page_->startDocument();
             callbacks_.loadStarted(info.url());
             return;
         case QWebEngineLoadingInfo::LoadFailedStatus:
@@ -248,6 +311,39 @@ PrivateWebView::~PrivateWebView()
     delete view_;
     page_.reset();
     profile_.reset();
+}
+
+bool PrivateWebView::isAskingPage() const
+{
+    return page_->isAsking();
+}
+
+void PrivateWebView::afterPageQuestion(std::function<void()> then)
+{
+    if (!page_->isAsking()) {
+        then();
+        return;
+    }
+    // Queued: delivered by the event loop once the engine's call has returned, not inside it.
+    connect(this, &PrivateWebView::pageQuestionReturned, this, std::move(then),
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    page_->endQuestion();
+}
+
+void PrivateWebView::questionOpened()
+{
+    // The page takes no keys under its own question; the focus goes on to the workspace past it.
+    view_->setEnabled(false);
+    callbacks_.pageAskingChanged(true);
+}
+
+void PrivateWebView::questionClosed()
+{
+    view_->setEnabled(true);
+    if (isVisible())
+        view_->setFocus(Qt::OtherFocusReason);
+    callbacks_.pageAskingChanged(false);
+    emit pageQuestionReturned();
 }
 
 void PrivateWebView::leaveFullScreen()

@@ -45,6 +45,8 @@ public:
         std::function<void()> rendererFailed;
         // The page asked to be printed (window.print()).
         std::function<void()> printRequested;
+        // A question of the page (alert, confirm, prompt, leave-page) opened or closed.
+        std::function<void(bool asking)> pageAskingChanged;
     };
 
     // Picks the files a page may upload: by default the engine's own file dialog.
@@ -68,6 +70,13 @@ public:
 
     void setFileChooser(FileChooser chooser);
 
+    // A question of the page is open: the engine waits inside a call for its answer, and the view
+    // must not go before that call has returned.
+    [[nodiscard]] bool isAskingPage() const;
+    // Runs `then` now, or, while the page asks, ends the question as cancelled and runs `then`
+    // once the engine's call has returned.
+    void afterPageQuestion(std::function<void()> then);
+
     // Prints the page as `printer` was set up: into a PDF file with the engine's own PDF output,
     // which keeps the page's text, or onto a printer through the engine's print path. One job at a
     // time: ignored while one runs. `printFinished` tells its end.
@@ -84,8 +93,14 @@ public:
 
 signals:
     void printFinished(bool success);
+    // A question of the page was answered, as the engine's call returns: a queued receiver runs
+    // once it has.
+    void pageQuestionReturned();
 
 private:
+    friend class ErpWebPage;
+    void questionOpened();
+    void questionClosed();
     void leaveFullScreen();
     void finishPrinting(bool success);
 
