@@ -45,8 +45,14 @@ bool isDebuggingSwitch(const QByteArray& token)
         return false;
     const QByteArray name = token.mid(token.startsWith("--") ? 2 : 1).split('=').first();
     return name.startsWith("remote-debugging") || name == "auto-open-devtools-for-tabs" || name == "enable-logging"
-        || name == "v" || name == "vmodule";
+        || name == "v" || name == "vmodule"
+        // Set below, whatever the environment says.
+        || name == "force-webrtc-ip-handling-policy";
 }
+
+// WebRTC sends nothing over UDP but through a proxy: a page's STUN never leaves on its own. The
+// pages have no WebRTC to start with; this holds should one ever get to it.
+constexpr char webRtcPolicySwitch[] = "\"--force-webrtc-ip-handling-policy=disable_non_proxied_udp\"";
 
 } // namespace
 
@@ -68,7 +74,9 @@ void prepareWebViewBeforeStartUp()
     qunsetenv("QTWEBENGINE_REMOTE_DEBUGGING");
     // Set even when empty: the engine then takes its switches from this variable alone and ignores
     // the program's own arguments, where "--webEngineArgs --remote-debugging-port=..." could hide.
-    qputenv(chromiumFlagsVariable, withoutDebuggingSwitches(qgetenv(chromiumFlagsVariable)));
+    QByteArray flags = withoutDebuggingSwitches(qgetenv(chromiumFlagsVariable));
+    flags += (flags.isEmpty() ? "" : " ") + QByteArray(webRtcPolicySwitch);
+    qputenv(chromiumFlagsVariable, flags);
 }
 
 void registerNativePlugins(const ViewController& registry)

@@ -68,6 +68,8 @@ private slots:
                                                 << QByteArray("\"--lang=de\"");
         QTest::newRow("quoted value with a space kept whole")
             << QByteArray("--user-agent=\"Corvane Test\"") << QByteArray("\"--user-agent=Corvane Test\"");
+        QTest::newRow("a WebRTC address policy of its own")
+            << QByteArray("--force-webrtc-ip-handling-policy=default --lang=de") << QByteArray("\"--lang=de\"");
         QTest::newRow("similar names stay") << QByteArray("--vivid --enable-logging-extra")
                                             << QByteArray("\"--vivid\" \"--enable-logging-extra\"");
     }
@@ -77,6 +79,16 @@ private slots:
         QFETCH(QByteArray, flags);
         QFETCH(QByteArray, kept);
         QCOMPARE(corvane::withoutDebuggingSwitches(flags), kept);
+    }
+
+    // The switches the environment gives are kept, and WebRTC may use UDP only through a proxy.
+    void webRtcUsesNoUdpOfItsOwn()
+    {
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--lang=de --force-webrtc-ip-handling-policy=default");
+        corvane::prepareWebViewBeforeStartUp();
+        QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"),
+                 QByteArray("\"--lang=de\" \"--force-webrtc-ip-handling-policy=disable_non_proxied_udp\""));
+        qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     }
 
     void remoteDebuggingStaysOffWhateverTheEnvironmentSays_data()

@@ -18,7 +18,11 @@
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 namespace corvane {
@@ -143,7 +147,36 @@ private:
     bool questionsStopped_ = false;
 };
 
+// Plain http reaches no sub-resource of a company page, whatever its host: the page itself is always
+// https (the navigation rules see to that), and a loopback address would not even count as mixed
+// content to the engine. No navigation rule sees these requests.
+class PlainHttpBlocker : public QWebEngineUrlRequestInterceptor {
+public:
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        if (info.requestUrl().scheme() == QLatin1String("http")
+            && info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
+            info.block(true);
+    }
+};
+
 namespace {
+
+// Removes WebRTC from every frame before the page's own scripts run. The engine's address policy
+// alone still lets TURN over TCP leave, and camera and microphone are denied anyway. The page's
+// scripts run in the main world only; the other worlds are the program's own.
+QWebEngineScript withoutWebRtc()
+{
+    QWebEngineScript script;
+    script.setName(QStringLiteral("corvane-without-webrtc"));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setRunsOnSubFrames(true);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setSourceCode(QStringLiteral(
+        "for (const name of Object.getOwnPropertyNames(window))"
+        " if (/^(webkit)?RTC/.test(name)) delete window[name];"));
+    return script;
+}
 
 // Chromium reports a navigation that was stopped, replaced, refused by our own decision or turned
 // into a download as aborted; none of these is a failure of the company's page.
@@ -222,6 +255,7 @@ PrivateWebView::PrivateWebView(Callbacks callbacks, QWidget* parent)
       callbacks_(std::move(callbacks)),
       // A profile without a storage name is off the record: cookies, storage and the HTTP
       // cache live in memory only.
+      plainHttpBlocker_(std::make_unique<PlainHttpBlocker>()),
       profile_(std::make_unique<QWebEngineProfile>()),
       page_(std::make_unique<ErpWebPage>(profile_.get(), callbacks_, this)),
       view_(new QWebEngineView(this))
@@ -229,6 +263,8 @@ PrivateWebView::PrivateWebView(Callbacks callbacks, QWidget* parent)
     Q_ASSERT(profile_->isOffTheRecord());
     profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    profile_->setUrlRequestInterceptor(plainHttpBlocker_.get());
+    profile_->scripts()->insert(withoutWebRtc());
     view_->setPage(page_.get());
     applyPrivateSettings(*page_, *view_);
 

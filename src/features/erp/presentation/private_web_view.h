@@ -16,9 +16,11 @@ class QWebEngineView;
 namespace corvane {
 
 class ErpWebPage;
+class PlainHttpBlocker;
 
 // The embedded web view of the web ERP with website data of its own: an off-the-record profile
-// that keeps cookies, storage and cache in memory and ends with this widget. It answers on its
+// that keeps cookies, storage and cache in memory and ends with this widget. Its pages load no
+// plain-http sub-resource and have no WebRTC: neither is seen by the navigation rules. It answers on its
 // own what needs no decision (credentials, permissions, file access, certificate errors but
 // one kind, downloads, new windows) and asks its owner through the callbacks about everything else.
 class PrivateWebView : public QWidget {
@@ -105,6 +107,7 @@ private:
     void finishPrinting(bool success);
 
     Callbacks callbacks_;
+    std::unique_ptr<PlainHttpBlocker> plainHttpBlocker_;
     std::unique_ptr<QWebEngineProfile> profile_;
     std::unique_ptr<ErpWebPage> page_;
     QWebEngineView* view_;
