@@ -5,6 +5,7 @@
 #include "core/ui/action_button.h"
 #include "core/ui/icons.h"
 #include "core/ui/labels.h"
+#include "core/ui/wrapping_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,9 +22,9 @@ constexpr qreal borderOpacity = 0.38;
 } // namespace
 
 ErrorPanel::ErrorPanel(const std::optional<QString>& actionLabel, QWidget* parent)
-    : QWidget(parent), message_(makeLabel(QString(), TextStyles::body.font(), Theme::errorText, this))
+    // Wrapping inside a word too: a server's message may be one long run of characters.
+    : QWidget(parent), message_(makeLabel<WrappingLabel>(QString(), TextStyles::body.font(), Theme::errorText, this))
 {
-    message_->setWordWrap(true);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 11, actionLabel ? 8 : 14, 11);
     row->setSpacing(10);

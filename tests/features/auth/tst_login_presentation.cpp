@@ -196,8 +196,10 @@ int requestsTo(const test::FakeCompanyServer& server, const QByteArray& path)
 enum class Reached { verifying, verified, checkFailed, signingIn, signInFailed };
 enum class WayBack { chooseCompanyButton, escape, mouseBackButton };
 
-// Scripts the server and acts as the user until the screen shows `reached`.
-void reach(Reached reached, CompanyApiFixture& api, ScreenHarness& login)
+// Scripts the server and acts as the user until the screen shows `reached`; a failed sign-in
+// answers with `detail`.
+void reach(Reached reached, CompanyApiFixture& api, ScreenHarness& login,
+           const QByteArray& detail = wrongPassword.toUtf8())
 {
     switch (reached) {
     case Reached::verifying:
@@ -221,7 +223,7 @@ void reach(Reached reached, CompanyApiFixture& api, ScreenHarness& login)
     api.server.route("POST", loginPath,
                      reached == Reached::signingIn
                          ? stalled(confirmedJson("{}"))
-                         : FakeResponse::json(401, R"({"detail": "No active account found with the given credentials."})"));
+                         : FakeResponse::json(401, R"({"detail": ")" + detail + R"("})"));
     QTest::keyClicks(login.username(), QStringLiteral("amina"));
     QTest::keyClicks(login.password(), QStringLiteral("secret"));
     QTest::mouseClick(login.card()->signInButton(), Qt::LeftButton);
@@ -507,6 +509,62 @@ private slots:
         const QRect frame = shownFrame(region, login.card());
         QVERIFY2(region->viewport()->rect().contains(frame),
                  qPrintable(describe(frame) + QStringLiteral(" outside ") + describe(region->viewport()->rect())));
+    }
+
+    void aServerMessageOfOneMegabyteIsCut_data()
+    {
+        QTest::addColumn<QByteArray>("detail");
+        QTest::addColumn<QString>("shown");
+        const QByteArray word(1 << 20, 'x');
+        QTest::newRow("one word") << word << QString(300, QLatin1Char('x')) + QStringLiteral("…");
+        const QByteArray words = QByteArray("no such user ").repeated((1 << 20) / 13);
+        QTest::newRow("words") << words << QString::fromLatin1(words.left(300)) + QStringLiteral("…");
+    }
+
+    // The panel under the password field shows the server's first 300 characters and an
+    // ellipsis, wrapped inside the card, which stays within the window.
+    void aServerMessageOfOneMegabyteIsCut()
+    {
+        QFETCH(QByteArray, detail);
+        QFETCH(QString, shown);
+        CompanyApiFixture api;
+        ScreenHarness login(acme, bodyOfWindow({1280, 800}));
+        reach(Reached::signInFailed, api, login, detail);
+        if (QTest::currentTestFailed())
+            return;
+        QCoreApplication::processEvents();
+        QCOMPARE(login.screen->state()->signInError(), shown);
+        const ErrorPanel* panel = login.card()->signInErrorPanel();
+        QCOMPARE(panel->message(), shown);
+
+        const QRect window = login.navigator.rect();
+        const QRect card(login.card()->mapTo(&login.navigator, QPoint(0, 0)), login.card()->size());
+        QVERIFY2(card.left() >= 0 && card.right() <= window.right(), qPrintable(describe(card)));
+        QVERIFY(login.card()->width() <= 470);
+        const QRect text(panel->mapTo(login.card(), QPoint(0, 0)), panel->size());
+        QVERIFY2(login.card()->rect().contains(text), qPrintable(describe(text)));
+        // Wrapped: the text takes several lines of the panel, none wider than it.
+        QVERIFY(panel->height() > 3 * panel->fontMetrics().height());
+    }
+
+    // The badge names the company by the first 300 characters of the server's name and currency.
+    void theBadgeCutsTheCompanysNames()
+    {
+        CompanyApiFixture api;
+        const QByteArray name(200'000, 'n');
+        const QByteArray currency(20'000, 'c');
+        api.server.route("GET", bootstrapPath, confirmedJson(R"({"api_version": "1", "configured": true,
+            "company": {"id": 3, "name": ")" + name + R"(", "currency": ")" + currency + R"("}})"));
+        ScreenHarness login(acme);
+        QVERIFY(waitUntil([&] { return login.screen->state()->company().has_value(); }));
+        QCoreApplication::processEvents();
+        const QString cutName = QString(300, QLatin1Char('n')) + QStringLiteral("…");
+        QCOMPARE(shownTexts(login.badge()),
+                 (QStringList{cutName, QString(300, QLatin1Char('c')) + QStringLiteral("…  |  Verified company"),
+                              QStringLiteral("Trusted enterprise workspace")}));
+        QCOMPARE(login.badge()->accessibleName(), cutName + QStringLiteral(", verified company"));
+        // The record keeps the name whole.
+        QCOMPARE(login.screen->state()->company()->name().size(), std::size_t(name.size()));
     }
 
     void aCardTallerThanItsRoomScrollsOnASlimBar_data()

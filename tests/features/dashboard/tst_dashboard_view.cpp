@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 using namespace corvane;
 using nlohmann::json;
 
@@ -406,6 +408,50 @@ private slots:
         for (const ElidedLabel* label : view->findChildren<ElidedLabel*>())
             if (label->text() == "<b>x</b>" && label->isVisible())
                 QCOMPARE(label->shownText(), QStringLiteral("<b>x</b>"));
+    }
+
+    void serverTextsAreCutForDisplay_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("20,000 characters") << 20'000;
+        QTest::newRow("200,000 characters") << 200'000;
+    }
+
+    // Every text of the server shows its first 300 characters and an ellipsis; a card's amount
+    // keeps the cut currency whole and shrinks to fit.
+    void serverTextsAreCutForDisplay()
+    {
+        QFETCH(int, length);
+        const auto text = [length](char letter) { return std::string(std::size_t(length), letter); };
+        const auto shown = [](char letter) { return QString(300, QLatin1Char(letter)) + QStringLiteral("…"); };
+        const json user = {{"username", text('u')}, {"roles", {text('r'), "Auditor"}}};
+        const json answer = {{"company", {{"name", text('n')}, {"currency", text('c')}}}, {"sales", 12}};
+        DashboardView view(DashboardData::fromJson(answer), AuthUser::fromJson(user));
+        view.resize(1440, 900);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        QStringList texts;
+        for (const QLabel* label : view.findChildren<QLabel*>())
+            texts << label->text();
+        const QString company = shown('n');
+        for (const QString& expected : {company, shown('u'), QStringLiteral("Welcome, ") + shown('u'),
+                                        company + QStringLiteral("  |  ") + shown('r') + QStringLiteral("  |  Auditor"),
+                                        QStringLiteral("12.00 ") + shown('c')})
+            QVERIFY2(texts.contains(expected), qPrintable(expected.left(40)));
+        const qsizetype longest = std::ranges::max(texts, {}, &QString::size).size();
+        QCOMPARE(longest, (company + QStringLiteral("  |  ") + shown('r') + QStringLiteral("  |  Auditor")).size());
+
+        const auto cards = view.findChildren<MetricCard*>();
+        const auto sales = std::ranges::find_if(cards, [](const MetricCard* card) {
+            return card->accessibleName().startsWith(QStringLiteral("Sales: "));
+        });
+        QVERIFY(sales != cards.end());
+        const ShrinkToFitLabel* value = (*sales)->valueLabel();
+        QCOMPARE(value->text(), QStringLiteral("12.00 ") + shown('c'));
+        QVERIFY(value->textScale() < 1.0);
+        QVERIFY(value->fontMetrics().horizontalAdvance(value->text()) * value->textScale()
+                <= value->contentsRect().width());
     }
 };
 

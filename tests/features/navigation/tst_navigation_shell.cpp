@@ -9,6 +9,7 @@
 #include "features/navigation/presentation/compact_rail.h"
 #include "features/navigation/presentation/module_icon.h"
 #include "features/navigation/presentation/module_tile.h"
+#include "features/navigation/presentation/more_not_shown_line.h"
 #include "features/navigation/presentation/navigation_shell.h"
 #include "features/navigation/presentation/permission_footer.h"
 #include "features/navigation/presentation/rail_button.h"
@@ -164,6 +165,25 @@ void addLayoutRows()
     QTest::newRow("desktop") << desktopWidth;
     QTest::newRow("tablet") << tabletWidth;
     QTest::newRow("phone") << phoneWidth;
+}
+
+// A navigation answer of `count` modules; the first has `children` children.
+nlohmann::json manyModules(int count, int children = 0)
+{
+    nlohmann::json list = nlohmann::json::array();
+    for (int n = 0; n < count; ++n)
+        list.push_back({{"key", "m" + std::to_string(n)}, {"title", "Module " + std::to_string(n)}});
+    for (int n = 0; n < children; ++n)
+        list[0]["children"].push_back({{"key", "c" + std::to_string(n)}, {"title", "Child " + std::to_string(n)}});
+    return {{"modules", list}};
+}
+
+QStringList lineTexts(const QWidget* root)
+{
+    QStringList texts;
+    for (const MoreNotShownLine* line : shown<MoreNotShownLine>(root))
+        texts << line->text();
+    return texts;
 }
 
 // In the phone layout the modules are reached through the drawer.
@@ -553,6 +573,125 @@ private slots:
         // The shell opens nothing itself: ending the session is its owner's business.
         QCOMPARE(window.navigator.depth(), 1);
         QVERIFY(!window.notice());
+    }
+
+    void aLongListShowsItsFirst500Modules_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("lines");
+        for (const auto& [name, width] : {std::pair{"desktop", desktopWidth}, std::pair{"tablet", tabletWidth},
+                                          std::pair{"phone", phoneWidth}}) {
+            QTest::addRow("%s, 100,000 modules", name) << width << 100'000 << QStringList{"99500 more not shown"};
+            QTest::addRow("%s, 501 modules", name) << width << 501 << QStringList{"1 more not shown"};
+            QTest::addRow("%s, 500 modules", name) << width << 500 << QStringList{};
+        }
+    }
+
+    // The record keeps every module; a panel builds a tile for the first 500 and says how many
+    // more there are, while the footer counts them all.
+    void aLongListShowsItsFirst500Modules()
+    {
+        QFETCH(int, width);
+        QFETCH(int, count);
+        QFETCH(QStringList, lines);
+        const nlohmann::json answer = manyModules(count);
+        QCOMPARE(NavigationData::fromJson(answer).modules().size(), std::size_t(count));
+        ShellWindow window(width, answer);
+        showModules(window);
+        QWidget* panel = window.panel();
+        QVERIFY(panel);
+        // In the order made: the modules' entries, then the fixed ones.
+        QAbstractButton* last = nullptr;
+        if (window.shell->currentLayout() == Layout::tablet) {
+            const auto buttons = panel->findChildren<RailButton*>();
+            // Besides the update center and the sign-out.
+            QCOMPARE(buttons.size(), 500 + 2);
+            last = buttons.at(499);
+        } else {
+            const auto tiles = panel->findChildren<ModuleTile*>();
+            QCOMPARE(tiles.size(), 500);
+            last = tiles.last()->findChild<EntryButton*>();
+            QCOMPARE(shown<PermissionFooter>(panel).value(0)->text(), QString::number(count) + " authorized modules");
+        }
+        QCOMPARE(last->accessibleName(), QStringLiteral("Module 499"));
+        QCOMPARE(lineTexts(panel), lines);
+        // The line closes the list.
+        if (!lines.isEmpty()) {
+            const QWidget* line = shown<MoreNotShownLine>(panel).value(0);
+            QVERIFY(line->mapTo(panel, QPoint(0, 0)).y() > last->mapTo(panel, QPoint(0, 0)).y());
+        }
+    }
+
+    // Child tiles are made on the first expansion, 500 at most, and Tab goes on from the module to them.
+    void anExpandedModuleShowsItsFirst500Children()
+    {
+        ShellWindow window(desktopWidth, manyModules(2, 100'000));
+        window.navigator.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window.navigator));
+        QVERIFY(window.panel()->findChildren<ChildTile*>().isEmpty());
+        QVERIFY(lineTexts(window.panel()).isEmpty());
+
+        window.tap(QStringLiteral("Module 0"));
+        QCOMPARE(window.panel()->findChildren<ChildTile*>().size(), 500);
+        const auto children = shown<ChildTile>(window.panel());
+        QCOMPARE(children.size(), 500);
+        QCOMPARE(children.first()->accessibleName(), QStringLiteral("Child 0"));
+        QCOMPARE(children.last()->accessibleName(), QStringLiteral("Child 499"));
+        QCOMPARE(lineTexts(window.panel()), QStringList{"99500 more not shown"});
+        QVERIFY(!window.notice());
+
+        QAbstractButton* module = buttonNamed(window.panel(), QStringLiteral("Module 0"));
+        module->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(module, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), children.first());
+        children.last()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(children.last(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Module 1"));
+
+        window.tap(QStringLiteral("Module 0"));
+        QVERIFY(shown<ChildTile>(window.panel()).isEmpty());
+        QVERIFY(lineTexts(window.panel()).isEmpty());
+        window.tap(QStringLiteral("Module 0"));
+        QCOMPARE(window.panel()->findChildren<ChildTile*>().size(), 500);
+    }
+
+    void longTitlesAndRoutesAreCut_data()
+    {
+        addLayoutRows();
+    }
+
+    // A title shows its first 300 characters, the rail's tooltip its first 1,999, each then "…";
+    // the notice cuts the title and the route alike.
+    void longTitlesAndRoutesAreCut()
+    {
+        QFETCH(int, width);
+        const std::string title(200'000, 'T');
+        const std::string route = "/" + std::string(200'000, 'r');
+        const nlohmann::json answer = {
+            {"modules",
+             {{{"key", "sales"}, {"title", title}, {"route", route}},
+              {{"key", "inventory"}, {"title", "Inventory"}, {"children", {{{"key", "c"}, {"title", title}}}}}}}};
+        ShellWindow window(width, answer);
+        showModules(window);
+        const QString cutTitle = QString(300, QLatin1Char('T')) + QStringLiteral("…");
+        const QString cutRoute = QStringLiteral("/") + QString(299, QLatin1Char('r')) + QStringLiteral("…");
+        if (window.shell->currentLayout() == Layout::tablet) {
+            const QString tooltip = QString(1999, QLatin1Char('T')) + QStringLiteral("…");
+            const RailButton* button = shown<RailButton>(window.panel()).value(0);
+            QCOMPARE(button->toolTip(), tooltip);
+            window.tap(tooltip);
+        } else {
+            QCOMPARE(shown<EntryButton>(window.panel()).value(0)->text(), cutTitle);
+            window.tap(QStringLiteral("Inventory"));
+            const ChildTile* child = shown<ChildTile>(window.panel()).value(0);
+            QVERIFY(child);
+            QCOMPARE(child->text(), cutTitle);
+            QCOMPARE(child->accessibleName(), cutTitle);
+            window.tap(cutTitle);
+        }
+        QVERIFY(window.notice());
+        QCOMPARE(window.notice()->text(), cutTitle + QStringLiteral(" | ") + cutRoute);
     }
 
     void everyEntryIsReachedAndUsedWithTheKeyboard()

@@ -1,5 +1,6 @@
 #include "features/auth/presentation/company_identity_badge.h"
 
+#include "core/text/display_text.h"
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
 #include "core/ui/elided_label.h"
@@ -66,13 +67,13 @@ void CompanyIdentityBadge::setIdentity(const std::optional<CompanyIdentity>& com
         return;
     }
 
-    const QString name = QString::fromStdString(shown->name());
+    const QString name = displayText(shown->name());
     logo_ = new CompanyLogo(shown->logo(), this);
     row_->addWidget(logo_);
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
     names->addWidget(makeLabel<ElidedLabel>(name, nameStyle.font(), Theme::nearWhite, this));
-    names->addWidget(makeLabel(QString::fromStdString(shown->currency()) + QStringLiteral("  |  Verified company"),
+    names->addWidget(makeLabel(displayText(shown->currency()) + QStringLiteral("  |  Verified company"),
                                currencyStyle.font(), Theme::gold, this));
     row_->addLayout(names);
     auto* rule = new Rule(Qt::Vertical, Theme::rule, 1, this);

@@ -1,5 +1,6 @@
 #include "features/auth/presentation/login_state.h"
 
+#include "core/text/display_text.h"
 #include "core/ui/animation_controller.h"
 #include "core/ui/shown_guard.h"
 #include "features/auth/presentation/login_reveal.h"
@@ -124,7 +125,8 @@ QCoro::Task<> LoginState::signIn()
         }
     } catch (const AuthException& failure) {
         if (shown)
-            signInError_ = QString::fromStdString(failure.message());
+            // The message may be the server's own, of any length.
+            signInError_ = displayText(failure.message());
     } catch (...) {
         if (shown)
             signInError_ = QString::fromUtf8(unexpectedSignInMessage);
@@ -138,7 +140,7 @@ QCoro::Task<> LoginState::signIn()
 QString LoginState::webErpTitle() const
 {
     if (company_ && !company_->name().empty())
-        return QString::fromStdString(company_->name());
+        return displayText(company_->name());
     return QString::fromStdString(connection_->companyName);
 }
 

@@ -1,5 +1,6 @@
 #include "features/dashboard/presentation/dashboard_texts.h"
 
+#include "core/text/display_text.h"
 #include "features/dashboard/models/dashboard_format.h"
 
 namespace corvane {
@@ -14,9 +15,20 @@ QString fromUtf8(const std::string& text)
 
 } // namespace
 
+QString companyNameText(const DashboardData& dashboard)
+{
+    return displayText(dashboard.companyName());
+}
+
+QString userNameText(const AuthUser& user)
+{
+    return displayText(user.username());
+}
+
 std::vector<MetricCardText> metricCardTexts(const DashboardData& dashboard, const AuthUser& user)
 {
-    const std::string currency = dashboard.currency();
+    // Bounded before the amounts are written: a card scales its value to fit and never cuts it.
+    const std::string currency = displayText(dashboard.currency()).toStdString();
     const auto amount = [&currency](const DashboardNumber& value) { return fromUtf8(money(value, currency)); };
     const auto number = [](const DashboardNumber& value) { return fromUtf8(count(value)); };
     return {
@@ -42,24 +54,24 @@ QString securityLevel(const AuthUser& user)
 
 QString welcomeGreeting(const AuthUser& user)
 {
-    return QStringLiteral("Welcome, ") + fromUtf8(user.username());
+    return QStringLiteral("Welcome, ") + userNameText(user);
 }
 
 QString welcomeSubtitle(const DashboardData& dashboard, const AuthUser& user)
 {
-    QStringList parts{fromUtf8(dashboard.companyName())};
+    QStringList parts{companyNameText(dashboard)};
     if (user.roles().empty())
         parts << QStringLiteral("Enterprise User");
     for (const std::string& role : user.roles())
-        parts << fromUtf8(role);
+        parts << displayText(role);
     return parts.join(separator);
 }
 
 std::vector<StatusItemText> statusItemTexts(const DashboardData& dashboard, const AuthUser& user)
 {
     return {
-        {QStringLiteral("Signed in as"), fromUtf8(user.username()), {Icon::person}},
-        {QStringLiteral("Company"), fromUtf8(dashboard.companyName()), {Icon::domain}},
+        {QStringLiteral("Signed in as"), userNameText(user), {Icon::person}},
+        {QStringLiteral("Company"), companyNameText(dashboard), {Icon::domain}},
         {QStringLiteral("Permissions"), QString::number(user.permissions().size()), {Icon::key}},
         {QStringLiteral("API"), QStringLiteral("Connected"), {Icon::globe}},
     };

@@ -28,6 +28,10 @@ struct StatusItemText {
     friend bool operator==(const StatusItemText&, const StatusItemText&) = default;
 };
 
+// The company and the user as the dashboard names them. Like every text from the server, each
+// is cut for display (core/text/display_text.h).
+[[nodiscard]] QString companyNameText(const DashboardData& dashboard);
+[[nodiscard]] QString userNameText(const AuthUser& user);
 // The eight cards, in the order they are laid out.
 [[nodiscard]] std::vector<MetricCardText> metricCardTexts(const DashboardData& dashboard, const AuthUser& user);
 // What the security card says about the user's standing.

@@ -33,9 +33,7 @@ DashboardView::DashboardView(DashboardData dashboard, const AuthUser& user, QWid
     page.setColor(QPalette::Window, CorvaneTheme::dark.screenBackground);
     setPalette(page);
 
-    const QString userName = QString::fromStdString(user.username());
-    const QString companyName = QString::fromStdString(dashboard.companyName());
-    topBar_ = new TopBar(companyName, userName, page_->column());
+    topBar_ = new TopBar(companyNameText(dashboard), userNameText(user), page_->column());
     connect(topBar_, &TopBar::refreshRequested, this, &DashboardView::refreshRequested);
     page_->addSection(topBar_);
     page_->addSection(new WelcomePanel(welcomeGreeting(user), welcomeSubtitle(dashboard, user), page_->column()));

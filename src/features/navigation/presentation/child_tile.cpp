@@ -1,5 +1,6 @@
 #include "features/navigation/presentation/child_tile.h"
 
+#include "core/text/display_text.h"
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
 #include "features/navigation/presentation/module_icon.h"
@@ -25,7 +26,7 @@ EntryButton::Look childLook(const NavigationItem& item)
 } // namespace
 
 ChildTile::ChildTile(NavigationItem item, const ShellActions& actions, QWidget* parent)
-    : EntryButton(QString::fromStdString(item.title()), childLook(item), parent), item_(std::move(item))
+    : EntryButton(displayText(item.title()), childLook(item), parent), item_(std::move(item))
 {
     connect(this, &ChildTile::clicked, this, [this, tap = actions.tapModule] { tap(item_); });
 }

@@ -1,10 +1,12 @@
 #include "features/navigation/presentation/compact_rail.h"
 
+#include "core/text/display_text.h"
 #include "core/theme/theme_palette.h"
 #include "core/ui/rule.h"
 #include "core/ui/see_through_scroll_area.h"
 #include "features/navigation/presentation/module_icon.h"
 #include "features/navigation/presentation/monogram_box.h"
+#include "features/navigation/presentation/more_not_shown_line.h"
 #include "features/navigation/presentation/rail_button.h"
 
 #include <QScrollArea>
@@ -25,13 +27,15 @@ CompactRail::CompactRail(const NavigationData& navigation, const QString& select
     auto* buttons = new QVBoxLayout(list);
     buttons->setContentsMargins(0, 14, 0, 14);
     buttons->setSpacing(buttonSpacing);
-    for (const NavigationItem& module : navigation.modules()) {
+    for (const NavigationItem& module : shownEntries(navigation.modules())) {
         const bool selected = QString::fromStdString(module.key()) == selectedKey;
-        const QString title = QString::fromStdString(module.title());
+        // The tooltip is all the rail shows of a title, so it carries more of it than a label.
+        const QString title = tooltipText(QString::fromStdString(module.title()));
         auto* button = new RailButton(moduleIcon(module.icon()), title, selected, list);
         connect(button, &RailButton::clicked, this, [module, tap = actions.tapModule] { tap(module); });
         buttons->addWidget(button, 0, Qt::AlignHCenter);
     }
+    addMoreNotShownLine(buttons, navigation.modules(), list);
     buttons->addStretch(1);
 
     QScrollArea* scroll = makeSeeThroughScrollArea(list, this);

@@ -1,10 +1,12 @@
 #include "features/navigation/presentation/module_tile.h"
 
+#include "core/text/display_text.h"
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
 #include "features/navigation/presentation/child_tile.h"
 #include "features/navigation/presentation/entry_button.h"
 #include "features/navigation/presentation/module_icon.h"
+#include "features/navigation/presentation/more_not_shown_line.h"
 
 #include <QVBoxLayout>
 
@@ -35,40 +37,49 @@ EntryButton::Look rowLook(const NavigationItem& item, bool selected)
 
 ModuleTile::ModuleTile(NavigationItem item, bool selected, ShellActions actions, QWidget* parent)
     : QWidget(parent), item_(std::move(item)), actions_(std::move(actions)),
-      row_(new EntryButton(QString::fromStdString(item_.title()), rowLook(item_, selected), this))
+      row_(new EntryButton(displayText(item_.title()), rowLook(item_, selected), this)), column_(new QVBoxLayout(this))
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(childSpacing);
-    column->addWidget(row_);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(childSpacing);
+    column_->addWidget(row_);
     connect(row_, &EntryButton::clicked, this, &ModuleTile::select);
-    if (item_.children().empty())
-        return;
-
-    row_->setTrailing(Icon::expandMore);
-    children_ = new QWidget(this);
-    auto* list = new QVBoxLayout(children_);
-    list->setContentsMargins(childIndent, 0, 0, 0);
-    list->setSpacing(childSpacing);
-    for (const NavigationItem& child : item_.children())
-        list->addWidget(new ChildTile(child, actions_, children_));
-    column->addWidget(children_);
-    children_->hide();
+    if (!item_.children().empty())
+        row_->setTrailing(Icon::expandMore);
 }
 
 void ModuleTile::select()
 {
-    if (children_)
-        setExpanded(!expanded_);
-    else
+    if (item_.children().empty())
         actions_.tapModule(item_);
+    else
+        setExpanded(!expanded_);
 }
 
 void ModuleTile::setExpanded(bool expanded)
 {
     expanded_ = expanded;
     row_->setTrailing(expanded ? Icon::expandLess : Icon::expandMore);
+    if (!children_)
+        makeChildren();
     children_->setVisible(expanded);
+}
+
+void ModuleTile::makeChildren()
+{
+    children_ = new QWidget(this);
+    auto* list = new QVBoxLayout(children_);
+    list->setContentsMargins(childIndent, 0, 0, 0);
+    list->setSpacing(childSpacing);
+    // Tab goes from the module on to its children, though they are made after the rest of the panel.
+    QWidget* previous = row_;
+    for (const NavigationItem& child : shownEntries(item_.children())) {
+        auto* tile = new ChildTile(child, actions_, children_);
+        list->addWidget(tile);
+        QWidget::setTabOrder(previous, tile);
+        previous = tile;
+    }
+    addMoreNotShownLine(list, item_.children(), children_);
+    column_->addWidget(children_);
 }
 
 } // namespace corvane

@@ -5,13 +5,16 @@
 
 #include <QWidget>
 
+class QVBoxLayout;
+
 namespace corvane {
 
 class EntryButton;
 
 // A top-level module in the sidebar. A module without children is opened by selecting it; one
 // with children expands and collapses instead, showing its children (one level) below it. The
-// expanded flag belongs to this tile alone, so a tile shown anew starts collapsed.
+// expanded flag belongs to this tile alone, so a tile shown anew starts collapsed. The child
+// tiles are made when the module first expands: a collapsed module costs none.
 class ModuleTile : public QWidget {
     Q_OBJECT
 public:
@@ -22,10 +25,12 @@ public:
 private:
     void select();
     void setExpanded(bool expanded);
+    void makeChildren();
 
     NavigationItem item_;
     ShellActions actions_;
     EntryButton* row_;
+    QVBoxLayout* column_;
     QWidget* children_ = nullptr;
     bool expanded_ = false;
 };

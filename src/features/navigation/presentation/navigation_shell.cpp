@@ -1,5 +1,6 @@
 #include "features/navigation/presentation/navigation_shell.h"
 
+#include "core/text/display_text.h"
 #include "core/ui/navigator.h"
 #include "core/ui/window_width_watch.h"
 #include "core/ui/notice_overlay.h"
@@ -66,8 +67,7 @@ void NavigationShell::handleModuleTap(const NavigationItem& item)
         closeDrawer();
         return;
     }
-    const QString text =
-        QString::fromStdString(item.title()) + QStringLiteral(" | ") + QString::fromStdString(item.route());
+    const QString text = displayText(item.title()) + QStringLiteral(" | ") + displayText(item.route());
     NoticeOverlay::of(noticeHost(this))->showNotice(text, Qt::RightToLeft);
 }
 

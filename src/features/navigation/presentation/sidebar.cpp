@@ -5,6 +5,7 @@
 #include "core/ui/see_through_scroll_area.h"
 #include "features/navigation/presentation/brand_header.h"
 #include "features/navigation/presentation/module_tile.h"
+#include "features/navigation/presentation/more_not_shown_line.h"
 #include "features/navigation/presentation/permission_footer.h"
 #include "features/navigation/presentation/sign_out_tile.h"
 #include "features/navigation/presentation/update_center_tile.h"
@@ -26,10 +27,11 @@ Sidebar::Sidebar(const NavigationData& navigation, const QString& selectedKey, c
     auto* tiles = new QVBoxLayout(list);
     tiles->setContentsMargins(inset, inset, inset, inset);
     tiles->setSpacing(tileSpacing);
-    for (const NavigationItem& module : navigation.modules()) {
+    for (const NavigationItem& module : shownEntries(navigation.modules())) {
         const bool selected = QString::fromStdString(module.key()) == selectedKey;
         tiles->addWidget(new ModuleTile(module, selected, actions, list));
     }
+    addMoreNotShownLine(tiles, navigation.modules(), list);
     tiles->addStretch(1);
 
     QScrollArea* scroll = makeSeeThroughScrollArea(list, this);
