@@ -1,7 +1,6 @@
 // How soon the window answers input once a server has sent absurd texts or lists: a company name
-// of 20,000 and of 200,000 characters on the dashboard, 100,000 modules in the sidebar, the rail
-// and the drawer, a module with 100,000 children expanded, and a sign-in error of 1 MB under the
-// login form. Each run times, from the moment the data reaches the screen, its layout, one painted
+// of 20,000 and of 200,000 characters on the dashboard, 100,000 modules in the sidebar and the
+// rail, a module with 100,000 children expanded, and a sign-in error of 1 MB under the login form. Each run times, from the moment the data reaches the screen, its layout, one painted
 // frame and a click on one of its controls; the sign-in also times the failed request itself,
 // whose answer carries the error over TLS on loopback. Budget: 250 ms each.
 #include "app/app_routes.h"
@@ -53,10 +52,8 @@ nlohmann::json modules(int count, int children)
     nlohmann::json list = nlohmann::json::array();
     for (int n = 0; n < count; ++n)
         list.push_back({{"key", "m" + std::to_string(n)}, {"title", "Module " + std::to_string(n)}, {"icon", "sales"}});
-    if (children > 0) {
-        for (int n = 0; n < children; ++n)
-            list[0]["children"].push_back({{"key", "c" + std::to_string(n)}, {"title", "Child " + std::to_string(n)}});
-    }
+    for (int n = 0; n < children; ++n)
+        list[0]["children"].push_back({{"key", "c" + std::to_string(n)}, {"title", "Child " + std::to_string(n)}});
     return {{"modules", list}};
 }
 
@@ -70,6 +67,7 @@ void frameAndClick(QWidget& window, QWidget* control)
     benchmark::DoNotOptimize(frame.constBits());
 }
 
+// The sidebar entry a screen reader calls `name`.
 QWidget* entryNamed(const QWidget& window, const QString& name)
 {
     for (EntryButton* entry : window.findChildren<EntryButton*>()) {
