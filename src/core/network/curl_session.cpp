@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -162,21 +163,16 @@ void CurlSession::act(curl_socket_t socket, int events)
     curl_multi_socket_action(multi_, socket, events, &stillRunning);
 
     // Curl's messages do not outlive the removal of their handle: read them all first.
-    std::vector<std::pair<CURL*, CURLcode>> done;
+    std::vector<CURL*> ended;
+    std::unordered_map<CURL*, CURLcode> results;
     int left = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &left))
-        if (message->msg == CURLMSG_DONE)
-            done.emplace_back(message->easy_handle, message->data.result);
-
-    std::vector<std::pair<std::shared_ptr<Pending>, HttpOutcome>> settled;
-    for (const auto& [easy, result] : done) {
-        Running running = take(easy);
-        settled.emplace_back(std::move(running.pending), running.transfer->outcome(result));
+    while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        if (message->msg == CURLMSG_DONE) {
+            ended.push_back(message->easy_handle);
+            results.emplace(message->easy_handle, message->data.result);
+        }
     }
-    armWatchdog();
-    // Last: a resumed wait may destroy the session.
-    for (auto& [pending, outcome] : settled)
-        pending->settle(std::move(outcome));
+    end(ended, [&results](CURL* easy, CurlTransfer& transfer) { return transfer.outcome(results.at(easy)); });
 }
 
 void CurlSession::expireOverdue()
@@ -186,24 +182,29 @@ void CurlSession::expireOverdue()
     for (const auto& [easy, running] : running_)
         if (running.transfer->deadline() <= now)
             overdue.push_back(easy);
-    std::vector<std::pair<std::shared_ptr<Pending>, HttpOutcome>> settled;
-    for (CURL* easy : overdue) {
-        Running running = take(easy);
-        settled.emplace_back(std::move(running.pending), running.transfer->timeout(now));
-    }
-    armWatchdog();
-    for (auto& [pending, outcome] : settled)
-        pending->settle(std::move(outcome));
+    end(overdue, [now](CURL*, CurlTransfer& transfer) { return transfer.timeout(now); });
 }
 
 void CurlSession::abortAll()
 {
-    std::vector<std::shared_ptr<Pending>> aborted;
-    while (!running_.empty())
-        aborted.push_back(take(running_.begin()->first).pending);
+    std::vector<CURL*> all;
+    for (const auto& [easy, running] : running_)
+        all.push_back(easy);
+    end(all, [](CURL*, CurlTransfer&) -> HttpOutcome { return HttpTransport::cancelled(); });
+}
+
+void CurlSession::end(const std::vector<CURL*>& transfers,
+                      const std::function<HttpOutcome(CURL*, CurlTransfer&)>& outcomeOf)
+{
+    std::vector<std::pair<std::shared_ptr<Pending>, HttpOutcome>> settled;
+    for (CURL* easy : transfers) {
+        Running running = take(easy);
+        settled.emplace_back(std::move(running.pending), outcomeOf(easy, *running.transfer));
+    }
     armWatchdog();
-    for (const auto& pending : aborted)
-        pending->settle(HttpTransport::cancelled());
+    // Last: a resumed wait may destroy the session.
+    for (auto& [pending, outcome] : settled)
+        pending->settle(std::move(outcome));
 }
 
 void CurlSession::armWatchdog()

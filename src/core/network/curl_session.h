@@ -5,8 +5,10 @@
 #include <QCoro/QCoroTask>
 
 #include <coroutine>
+#include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class QSocketNotifier;
 class QTimer;
@@ -44,6 +46,9 @@ private:
     [[nodiscard]] std::shared_ptr<Pending> start(HttpRequest request);
     void act(curl_socket_t socket, int events);
     void expireOverdue();
+    // Takes the transfers off the multi handle with what `outcomeOf` says each came to, then
+    // resumes their waits.
+    void end(const std::vector<CURL*>& transfers, const std::function<HttpOutcome(CURL*, CurlTransfer&)>& outcomeOf);
     void armWatchdog();
     // Takes a transfer off the multi handle; its wait is resumed by the caller.
     [[nodiscard]] Running take(CURL* easy);
