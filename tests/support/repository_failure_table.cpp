@@ -1,5 +1,7 @@
 #include "support/repository_failure_table.h"
 
+#include "core/json/json_document.h"
+
 namespace corvane::test {
 
 using Fault = CompanyApiFixture::Fault;
@@ -15,6 +17,31 @@ void addFailureColumns()
 void addAnswerRow(const char* name, const FakeResponse& answer, const QString& message, std::optional<int> status)
 {
     QTest::newRow(name) << Fault::none << answer << message << status;
+}
+
+QByteArray nestedArrays(qsizetype depth, QByteArrayView inside)
+{
+    return QByteArray(depth, '[') + inside.toByteArray() + QByteArray(depth, ']');
+}
+
+void addDeepAnswerRows(const DeepAnswerMessages& messages)
+{
+    constexpr qsizetype farTooDeep = 200'000;
+    constexpr auto pastTheBound = static_cast<qsizetype>(maxJsonDepth); // inside an object: one level more
+    const auto inObject = [](qsizetype depth) { return R"({"company": )" + nestedArrays(depth) + "}"; };
+    constexpr qsizetype childLevels = 500'000;
+    const QByteArray children = R"({"modules": [)" + QByteArray(R"({"children":[)").repeated(childLevels)
+        + QByteArray("]}").repeated(childLevels) + "]}";
+    const auto unauthorized = [](qsizetype depth) {
+        return FakeResponse::json(401, R"({"detail": "Account locked.", "trace": )" + nestedArrays(depth) + "}");
+    };
+
+    addAnswerRow("root array 200000 deep", confirmedJson(nestedArrays(farTooDeep)), messages.unreadable);
+    addAnswerRow("object holding arrays 200000 deep", confirmedJson(inObject(farTooDeep)), messages.unreadable);
+    addAnswerRow("children 500000 deep", confirmedJson(children), messages.unreadable);
+    addAnswerRow("one level past the bound", confirmedJson(inObject(pastTheBound)), messages.unreadable);
+    addAnswerRow("401 body 200000 deep", unauthorized(farTooDeep), messages.unauthorized, 401);
+    addAnswerRow("401 body one level past the bound", unauthorized(pastTheBound), messages.unauthorized, 401);
 }
 
 void addStatusRows(const StatusFailureMessages& messages)

@@ -33,6 +33,22 @@ void addFailureColumns();
 void addAnswerRow(const char* name, const FakeResponse& answer, const QString& message,
                   std::optional<int> status = std::nullopt);
 
+// `depth` arrays one inside the other around `inside`.
+[[nodiscard]] QByteArray nestedArrays(qsizetype depth, QByteArrayView inside = {});
+
+// The sentences a service reports for answers nested deeper than maxJsonDepth, which count as
+// bodies that are no JSON.
+struct DeepAnswerMessages {
+    QString unreadable;   // a successful answer
+    QString unauthorized; // a 401 whose body is no JSON: it carries no server message
+};
+
+// Rows of answers nested past the bound: arrays 200,000 deep at the root and inside an object,
+// "children" 500,000 deep, arrays one level past the bound inside an object; and 401s that name
+// a server message beside arrays nested 200,000 deep and one level past the bound. Only the
+// 401s carry a status, 401.
+void addDeepAnswerRows(const DeepAnswerMessages& messages);
+
 // The sentences a signed-in service reports for the statuses it does not read any further.
 struct StatusFailureMessages {
     QString expired;     // 401: the session is over

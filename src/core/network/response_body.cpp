@@ -1,5 +1,7 @@
 #include "core/network/response_body.h"
 
+#include "core/json/json_document.h"
+
 #include <QString>
 
 namespace corvane {
@@ -21,8 +23,7 @@ std::optional<nlohmann::json> decodeResponseBody(QByteArrayView contentType, con
     if (body.isEmpty())
         return std::nullopt;
     if (declaresJson(contentType)) {
-        auto parsed = nlohmann::json::parse(body.cbegin(), body.cend(), nullptr, false);
-        if (!parsed.is_discarded())
+        if (auto parsed = parseJsonDocument(std::string_view(body.constData(), body.size())))
             return parsed;
     }
     return nlohmann::json(QString::fromUtf8(body).toStdString());

@@ -1,3 +1,4 @@
+#include "core/json/json_document.h"
 #include "features/auth/data/auth_repository.h"
 #include "support/company_api_fixture.h"
 #include "support/hostile_answers.h"
@@ -52,6 +53,12 @@ const corvane::test::TransportFailureMessages transportFailures{
     .untrusted = "Unable to sign in. Please try again.",
     .closed = "Unable to sign in. Please try again.",
     .unreadable = "Unable to sign in. Please try again.",
+};
+
+// Both calls take a body nested past the bound for one that is no JSON.
+const corvane::test::DeepAnswerMessages deepAnswers{
+    .unreadable = "Unable to sign in. Please try again.",
+    .unauthorized = "Invalid username or password.",
 };
 
 } // namespace
@@ -207,6 +214,12 @@ private slots:
                      "Unable to sign in. Please try again.");
         addAnswerRow("page instead of JSON", CompanyApiFixture::confirmed(FakeResponse::html(200, "<html></html>")),
                      "Unable to sign in. Please try again.");
+        corvane::test::addDeepAnswerRows(deepAnswers);
+        // Nested as deep as a document may be, the body still names its message.
+        addAnswerRow("401 body at the bound",
+                     FakeResponse::json(401, R"({"detail": "Account locked.", "trace": )"
+                                                 + corvane::test::nestedArrays(corvane::maxJsonDepth - 1) + "}"),
+                     "Account locked.", 401);
         corvane::test::addTransportRows(transportFailures);
         corvane::test::addUnsentRequestRow(transportFailures.timedOut);
     }
@@ -244,6 +257,7 @@ private slots:
         addAnswerRow("401 with a message", FakeResponse::json(401, R"({"detail": "Session expired."})"),
                      "Session expired.", 401);
         addAnswerRow("500 page", FakeResponse::html(500, "<html></html>"), "Unable to sign in. Please try again.", 500);
+        corvane::test::addDeepAnswerRows(deepAnswers);
         corvane::test::addTransportRows(transportFailures);
     }
 

@@ -56,6 +56,8 @@ private slots:
         addAnswerRow("company not confirmed", FakeResponse::json(200, R"({"sales": 1})"), unavailable);
         addAnswerRow("empty body", confirmedJson(""), "The dashboard returned an empty response.");
         addAnswerRow("null body", confirmedJson("null"), "The dashboard returned an empty response.");
+        corvane::test::addDeepAnswerRows(
+            {.unreadable = unavailable, .unauthorized = "Your secure session has expired. Please sign in again."});
         corvane::test::addTransportRows({.timedOut = "The server took too long to respond.",
                                          .unreachable = "Unable to connect to the server.",
                                          .untrusted = unavailable,

@@ -1,3 +1,4 @@
+#include "core/json/json_document.h"
 #include "features/update/models/rsa_pss_signature.h"
 #include "features/update/models/signed_update_manifest_envelope.h"
 #include "features/update/policies/manifest_trust_policy.h"
@@ -97,6 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedManifest{R"("stable")", R"("beta")", "Update channel mismatch."},
                     RefusedManifest{"https://updates.corvane.one/", "https://cdn.example.test/",
                                     "Installer URL is not trusted."}));
+
+// Nested deeper than the client reads, the manifest is no JSON to it: the tool says so too.
+TEST_F(SignUpdateManifestTest, RefusesAManifestNestedPastTheBound)
+{
+    auto deep = manifest;
+    const std::string notes = R"("Faster sign-in. Grüße 😀")";
+    deep.replace(deep.find(notes), notes.size(),
+                 std::string(corvane::maxJsonDepth, '[') + notes + std::string(corvane::maxJsonDepth, ']'));
+    const auto [status, output] = sign(deep, "--key-id publisher-test-1");
+    EXPECT_NE(status, 0);
+    EXPECT_NE(output.find("the manifest is not a JSON object"), std::string::npos) << output;
+    EXPECT_FALSE(std::filesystem::exists(envelopeFile()));
+}
 
 TEST_F(SignUpdateManifestTest, NamesAnRsaPssKeyAsTheFault)
 {

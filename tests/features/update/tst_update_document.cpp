@@ -1,4 +1,5 @@
 #include "core/format_exception.h"
+#include "core/json/json_document.h"
 #include "features/update/models/update_document.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,13 @@ namespace {
 constexpr const char* invalidJson = "Signed update manifest envelope contains invalid JSON.";
 constexpr const char* notAnObject = "Signed update manifest envelope root must be an object.";
 
-// Far deeper than any stack would take if the reading recursed per level.
-std::string nested(const std::string& inside)
+std::string nested(std::size_t depth, const std::string& inside)
 {
-    constexpr std::size_t depth = 1'000'000;
     return std::string(depth, '[') + inside + std::string(depth, ']');
 }
+
+// Far deeper than any stack would take if anything recursed per level.
+constexpr std::size_t farTooDeep = 1'000'000;
 
 struct RefusedCase {
     std::string text;
@@ -29,8 +31,9 @@ struct RefusedCase {
 
 TEST(UpdateDocument, ReadsAnObjectWhateverItHolds)
 {
-    const auto object = parseUpdateDocument(R"({"key_id": "k", "payload_b64": )" + nested("1") + "}", invalidJson,
-                                            notAnObject);
+    const auto object = parseUpdateDocument(R"({"key_id": "k", "payload_b64": )"
+                                                + nested(corvane::maxJsonDepth - 1, "1") + "}",
+                                            invalidJson, notAnObject);
     EXPECT_EQ(object.size(), 2u);
     EXPECT_EQ(object["key_id"], "k");
 }
@@ -41,8 +44,10 @@ TEST(UpdateDocument, RefusesWithTheMessageOfEachFault)
         {"", invalidJson},
         {std::string("{}\0{}", 5), invalidJson},
         {"\xEF\xBB\xBF{}", invalidJson},
-        {nested(""), notAnObject},
-        {std::string(1'000'000, '['), invalidJson},
+        {nested(farTooDeep, ""), invalidJson},
+        {R"({"key_id": )" + nested(corvane::maxJsonDepth, "1") + "}", invalidJson},
+        {nested(corvane::maxJsonDepth, ""), notAnObject},
+        {std::string(farTooDeep, '['), invalidJson},
         {R"(["key_id"])", notAnObject},
         {"null", notAnObject},
     };

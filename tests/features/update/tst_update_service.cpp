@@ -1,4 +1,5 @@
 #include "core/format_exception.h"
+#include "core/json/json_document.h"
 #include "core/network/http_failure.h"
 #include "features/update/models/manifest_signature_verification_exception.h"
 #include "features/update/models/rsa_pss_signature.h"
@@ -331,6 +332,18 @@ private slots:
         row("malformed JSON", served("{\"envelope_version\":"),
             "Signed update manifest envelope contains invalid JSON.");
         row("array", served("[]"), "Signed update manifest envelope root must be an object.");
+        // Nested past the bound, a document counts as no JSON at all.
+        const auto nested = [](std::size_t depth) {
+            return std::string(depth, '[') + "1" + std::string(depth, ']');
+        };
+        row("array 40000 deep", served(QByteArray::fromStdString(nested(40'000))),
+            "Signed update manifest envelope contains invalid JSON.");
+        row("envelope one level past the bound",
+            served(QByteArray::fromStdString(R"({"envelope_version": )" + nested(corvane::maxJsonDepth) + "}")),
+            "Signed update manifest envelope contains invalid JSON.");
+        row("signed payload one level past the bound",
+            served(signedPayload(R"({"schema_version": )" + nested(corvane::maxJsonDepth) + "}")),
+            "Verified update manifest payload contains invalid JSON.", 1);
         row("envelope of another version", served(envelope(manifest(), {{"envelope_version", 2}})),
             "Unsupported signed manifest envelope version.");
         row("unknown key id", served(envelope(manifest(), {{"key_id", "someone-else"}})),
