@@ -1,7 +1,8 @@
 // The company server's answers on any document: the bootstrap, the login result and its user,
 // and the message of an error body. A record that is read keeps its rules (texts trimmed and not
 // blank, a configured server names its company, tokens fit a header); a refusal is a
-// FormatException with one of the documented messages; the lenient readers never fail.
+// FormatException with one of the documented messages; the lenient readers never fail. Every
+// input is read as it is and deepened around the nesting bound.
 #include "core/format_exception.h"
 #include "core/json/lenient_readers.h"
 #include "core/text/trim.h"
@@ -69,11 +70,10 @@ void checkServerMessage(const nlohmann::json& document)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto document = corvane::fuzz::inputDocument(data, size);
-    if (!document)
-        return 0;
-    checkBootstrap(*document);
-    checkLogin(*document);
-    checkServerMessage(*document);
+    corvane::fuzz::forEachDocument(data, size, [](const nlohmann::json& document) {
+        checkBootstrap(document);
+        checkLogin(document);
+        checkServerMessage(document);
+    });
     return 0;
 }

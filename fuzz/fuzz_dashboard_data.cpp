@@ -1,7 +1,8 @@
 // The dashboard answer and the formatting of its figures on any document, and the formatters on
 // any double spelled by the input's first eight bytes. Reading never fails and the names fall
 // back when blank; an amount is grouped with two decimals, lies within half a cent of the
-// figure, and never carries a minus sign when it shows zero; a count likewise.
+// figure, and never carries a minus sign when it shows zero; a count likewise. Every input is read
+// as it is and deepened around the nesting bound.
 #include "features/dashboard/models/dashboard_data.h"
 #include "features/dashboard/models/dashboard_format.h"
 #include "fuzz_check.h"
@@ -102,16 +103,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkCount(raw);
     }
 
-    auto document = corvane::fuzz::inputDocument(data, size);
-    if (!document)
-        return 0;
-    const auto dashboard = corvane::DashboardData::fromJson(std::move(*document));
-    const auto name = dashboard.companyName();
-    const auto currency = dashboard.currency();
-    require(!name.empty() && !currency.empty());
-    for (const auto& figure : {dashboard.sales(), dashboard.profit(), dashboard.purchases(), dashboard.forecast()})
-        checkMoney(figure, currency);
-    for (const auto& figure : {dashboard.customers(), dashboard.products(), dashboard.warehouses()})
-        checkCount(figure);
+    corvane::fuzz::forEachDocument(data, size, [](nlohmann::json document) {
+        const auto dashboard = corvane::DashboardData::fromJson(std::move(document));
+        const auto name = dashboard.companyName();
+        const auto currency = dashboard.currency();
+        require(!name.empty() && !currency.empty());
+        for (const auto& figure : {dashboard.sales(), dashboard.profit(), dashboard.purchases(), dashboard.forecast()})
+            checkMoney(figure, currency);
+        for (const auto& figure : {dashboard.customers(), dashboard.products(), dashboard.warehouses()})
+            checkCount(figure);
+    });
     return 0;
 }

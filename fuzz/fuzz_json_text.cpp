@@ -1,7 +1,8 @@
 // The text form of JSON values and the lenient number readers on any input. The text form of a
 // decoded value reads back to the same value: a structure as JSON (unless cut off), an integer
 // and a number with a fraction through the lenient readers; any number those readers take prints
-// to a text they read back to it.
+// to a text they read back to it. Every input is read as it is and deepened around the nesting
+// bound, far below which printing cuts a structure off.
 #include "core/json/json_text.h"
 #include "core/json/lenient_readers.h"
 #include "fuzz_check.h"
@@ -69,8 +70,7 @@ void checkLenientReaders(std::string_view text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (const auto document = corvane::fuzz::inputDocument(data, size))
-        checkTextForm(*document);
+    corvane::fuzz::forEachDocument(data, size, [](const nlohmann::json& document) { checkTextForm(document); });
     checkLenientReaders(corvane::fuzz::inputText(data, size));
     return 0;
 }
