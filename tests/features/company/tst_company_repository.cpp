@@ -102,8 +102,8 @@ private slots:
                      "Unable to verify the company server.");
         addAnswerRow("page instead of JSON", CompanyApiFixture::confirmed(FakeResponse::html(200, "<html></html>")),
                      "Unable to verify the company server.");
-        corvane::test::addDeepAnswerRows(
-            {.unreadable = "Unable to verify the company server.", .unauthorized = "Company server returned HTTP 401."});
+        corvane::test::addDeepAnswerRows({.unreadable = "Unable to verify the company server.",
+                                          .unauthorized = "Company server returned HTTP 401."});
         corvane::test::addTransportRows({.timedOut = "Company server connection timed out.",
                                          .unreachable = "Unable to connect to the company server.",
                                          .untrusted = "Unable to verify the company server.",

@@ -57,7 +57,8 @@ private slots:
         addAnswerRow("company not confirmed", FakeResponse::json(200, R"({"modules": []})"), unavailable);
         addAnswerRow("empty body", confirmedJson(""), "The navigation service returned an empty response.");
         addAnswerRow("null body", confirmedJson("null"), "The navigation service returned an empty response.");
-        corvane::test::addDeepAnswerRows({.unreadable = unavailable, .unauthorized = "Your secure session has expired."});
+        corvane::test::addDeepAnswerRows(
+            {.unreadable = unavailable, .unauthorized = "Your secure session has expired."});
         corvane::test::addTransportRows({.timedOut = "The navigation service took too long to respond.",
                                          .unreachable = "Unable to connect to the navigation service.",
                                          .untrusted = unavailable,
