@@ -23,7 +23,11 @@ std::optional<nlohmann::json> decodeResponseBody(QByteArrayView contentType, con
     if (body.isEmpty())
         return std::nullopt;
     if (declaresJson(contentType)) {
-        if (auto parsed = parseJsonDocument(std::string_view(body.constData(), body.size())))
+        std::string_view text(body.constData(), body.size());
+        // A company server may put a byte order mark first; JSON allows a reader to skip it.
+        if (text.starts_with("\xEF\xBB\xBF"))
+            text.remove_prefix(3);
+        if (auto parsed = parseJsonDocument(text))
             return parsed;
     }
     return nlohmann::json(QString::fromUtf8(body).toStdString());

@@ -19,8 +19,8 @@ namespace TrustedAuthorities {
 [[nodiscard]] QList<QSslCertificate> fromEnvironment();
 
 // Adds the system's authorities and those of the environment to the CA list of the process's
-// default TLS configuration, which every access manager, request and certificate check starts
-// from. Without extra authorities in the environment the list is left alone: Qt then consults the
+// default TLS configuration, which the web view's certificate checks start from and addTo copies
+// into the HTTP clients' connections. Without extra authorities in the environment the list is left alone: Qt then consults the
 // system's store by itself. Run once at start-up, before the first connection.
 void applyToDefaultConfiguration();
 

@@ -281,6 +281,8 @@ private slots:
         QTest::newRow("object with charset")
             << FakeResponse{.status = 201, .headers = {{"Content-Type", "application/json; charset=utf-8"}}, .body = "{}"}
             << QByteArray("{}");
+        QTest::newRow("object after a byte order mark")
+            << FakeResponse::json(200, "\xEF\xBB\xBF{\"a\":1}") << QByteArray(R"({"a":1})");
         QTest::newRow("empty body") << FakeResponse::json(204, "") << QByteArray();
         QTest::newRow("JSON null") << FakeResponse::json(200, " null ") << QByteArray();
         QTest::newRow("null not declared as JSON")
@@ -482,8 +484,8 @@ private slots:
             server->setTunnelDelay(stall);
             timeouts.connect = 10ms;
         } else if (stalls == "upload") {
-            // Qt holds what the network does not take yet, so sending ends once the body is handed
-            // over: to a server that reads nothing, 16 MiB never are (the sender's buffer grows to
+            // Sending ends once the whole body is on its way: to a server that reads nothing,
+            // 16 MiB never are (the sender's buffer grows to
             // 4 MiB at most by Linux's defaults, the receiver's only as the server reads).
             server->setReadsRequests(false);
             body = Json{{"blob", std::string(16 * 1024 * 1024, 'x')}};

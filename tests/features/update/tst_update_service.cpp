@@ -383,8 +383,8 @@ private slots:
 
         QCOMPARE(errorText(outcome), message);
         QCOMPARE(verifier->calls, verifications);
-        // One request, redirects not followed. Qt itself sends a request again, once or twice,
-        // when the connection closes before any answer, as HTTP allows for a GET.
+        // One request, redirects not followed. A connection closed before any answer may be
+        // asked again, as HTTP allows for a GET.
         if (!answer.closeWithoutAnswer)
             QCOMPARE(server->requests().size(), 1);
     }
