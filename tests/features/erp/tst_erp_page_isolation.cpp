@@ -141,8 +141,8 @@ private slots:
         navigator_ = nullptr;
     }
 
-    // The company's https sub-resources load; plain-http ones, which no navigation rule sees, never
-    // leave, whatever host they name.
+    // The company's https sub-resources load; plain-http ones and plain WebSockets, which no
+    // navigation rule sees, never leave, whatever host they name.
     void plainHttpSubResourcesNeverLeave()
     {
         LoopbackTcpListener http;
@@ -153,20 +153,89 @@ private slots:
             "const image = new Promise(done => { const img = new Image(); img.onload = () => done('loaded');"
             " img.onerror = () => done('error'); img.src = '" + base + "/pixel.png?user=amina&t=1'; });"
             "const data = fetch('" + base + "/data?session=abc').then(() => 'loaded', e => e.name);"
-            "Promise.all([image, data]).then(([i, d]) =>"
-            " fetch('/app/report?from=page&outcome=' + encodeURIComponent(i + '/' + d)));</script>"));
+            "const socket = new Promise(done => { const s = new WebSocket('ws" + base.mid(4) + "/live?session=abc');"
+            " s.onopen = () => done('open'); s.onclose = () => done('closed'); });"
+            "Promise.all([image, data, socket]).then(([i, d, s]) =>"
+            " fetch('/app/report?from=page&outcome=' + encodeURIComponent(i + '/' + d + '/' + s)));</script>"));
 
         QTRY_VERIFY_WITH_TIMEOUT(reports().contains(QStringLiteral("page")), 10000);
-        QCOMPARE(reports().value(QStringLiteral("page")), QStringLiteral("error/TypeError"));
+        QCOMPARE(reports().value(QStringLiteral("page")), QStringLiteral("error/TypeError/closed"));
         QCOMPARE(http.connections, 0);
         QVERIFY2(http.received.isEmpty(), http.received.constData());
         QVERIFY(received("/app/logo.png"));
         QVERIFY(!screen->cover()->isVisible());
     }
 
-    // No WebRTC in any frame: nothing of it to construct, so no STUN or TURN packet can leave.
+    // No WebRTC in any window a page can reach, however it reaches it: nothing of it to construct,
+    // so no STUN or TURN packet can leave. A window that still has it tries the test's servers and
+    // reports once it has gathered its candidates.
+    void pagesHaveNoWebRtc_data()
+    {
+        QTest::addColumn<QByteArray>("markup");
+        // Returns the window to probe, or a promise of it; nothing when a frame probes itself. A window
+        // is probed at once: neither the engine's tasks nor the microtasks queued so far run first.
+        QTest::addColumn<QByteArray>("reach");
+
+        const QByteArray newFrame = "const f = document.createElement('iframe');";
+        // A new about:blank frame loads within appendChild.
+        const QByteArray loaded = "return new Promise(done => { f.onload = () => done(f.contentWindow);"
+                                  " document.body.appendChild(f); });";
+        QTest::newRow("page") << QByteArray() << QByteArray("return window;");
+        QTest::newRow("same-host iframe") << QByteArray("<iframe src='/app/frame'></iframe>") << QByteArray();
+        QTest::newRow("same-host iframe at once")
+            << QByteArray() << newFrame + "f.src = '/app/blank'; document.body.appendChild(f); return f.contentWindow;";
+        QTest::newRow("same-host iframe at once, frames[0]")
+            << QByteArray() << newFrame + "f.src = '/app/blank'; document.body.appendChild(f); return frames[0];";
+        QTest::newRow("new iframe, contentWindow")
+            << QByteArray() << newFrame + "document.body.appendChild(f); return f.contentWindow;";
+        QTest::newRow("new iframe, frames[0]")
+            << QByteArray() << newFrame + "document.body.appendChild(f); return frames[0];";
+        QTest::newRow("new iframe, window[0]")
+            << QByteArray() << newFrame + "document.body.append(f); return window[0];";
+        QTest::newRow("new iframe, contentDocument.defaultView")
+            << QByteArray() << newFrame + "document.body.appendChild(f); return f.contentDocument.defaultView;";
+        QTest::newRow("new iframe, loaded") << QByteArray() << newFrame + loaded;
+        QTest::newRow("iframe in the markup, frames[0]")
+            << QByteArray("<iframe></iframe>") << QByteArray("return frames[0];");
+        QTest::newRow("iframe with a source in the markup, frames[0]")
+            << QByteArray("<iframe src='/app/blank'></iframe>") << QByteArray("return frames[0];");
+        QTest::newRow("iframe from document.write, frames[0]")
+            << QByteArray() << QByteArray("document.write('<iframe></iframe>'); return frames[0];");
+        QTest::newRow("iframe from innerHTML, window[0]")
+            << QByteArray() << QByteArray("document.body.innerHTML = '<iframe></iframe>'; return window[0];");
+        QTest::newRow("srcdoc iframe at once")
+            << QByteArray()
+            << newFrame + "f.srcdoc = '<p>x</p>'; document.body.appendChild(f); return f.contentWindow;";
+        QTest::newRow("srcdoc iframe, loaded") << QByteArray() << newFrame + "f.srcdoc = '<p>x</p>';" + loaded;
+        QTest::newRow("javascript: iframe, loaded")
+            << QByteArray() << newFrame + "f.src = \"javascript:'<p>x</p>'\";" + loaded;
+        QTest::newRow("iframe in a shadow root, contentWindow")
+            << QByteArray()
+            << newFrame + "document.body.attachShadow({mode: 'closed'}).append(f); return f.contentWindow;";
+        QTest::newRow("frame in a shadow root, contentDocument.defaultView")
+            << QByteArray()
+            << QByteArray("const f = document.createElement('frame');"
+                          " document.body.attachShadow({mode: 'closed'}).append(f);"
+                          " return f.contentDocument.defaultView;");
+        const QByteArray newObject =
+            "const o = document.createElement('object'); o.type = 'text/html'; o.data = '/app/blank';"
+            " document.body.appendChild(o);";
+        QTest::newRow("object element at once") << QByteArray() << newObject + " return o.contentWindow;";
+        // The engine makes an object's frame as it lays the page out, not when the object is inserted.
+        QTest::newRow("object element, window[0] a task later")
+            << QByteArray() << newObject + " return new Promise(done => setTimeout(() => done(window[0])));";
+        QTest::newRow("iframe in a new iframe")
+            << QByteArray()
+            << newFrame + "document.body.appendChild(f); const inner = f.contentDocument;"
+                          " return inner.body.appendChild(inner.createElement('iframe')).contentWindow;";
+        // Whatever it gives, if anything.
+        QTest::newRow("window.open") << QByteArray() << QByteArray("return window.open('about:blank') ?? {};");
+    }
+
     void pagesHaveNoWebRtc()
     {
+        QFETCH(QByteArray, markup);
+        QFETCH(QByteArray, reach);
         LoopbackUdpListener stun;
         LoopbackTcpListener turn;
         // Every WebRTC name a page could construct a connection or its parts from.
@@ -175,23 +244,29 @@ private slots:
                                  " 'RTCRtpTransceiver', 'RTCDtlsTransport', 'RTCIceTransport', 'RTCSctpTransport',"
                                  " 'RTCCertificate', 'RTCDTMFSender', 'RTCStatsReport', 'RTCError',"
                                  " 'RTCPeerConnectionIceEvent', 'RTCDataChannelEvent', 'RTCTrackEvent']"
-                                 ".filter(n => typeof window[n] !== 'undefined').join() || 'none'";
-        // Reports the names it finds, and tries a connection to the test's STUN and TURN servers.
-        const QByteArray tryConnecting =
-            "function tryConnecting(from) { const found = " + names + "; let pc;"
-            " try { pc = new RTCPeerConnection({iceServers: [{urls: 'stun:127.0.0.1:" + QByteArray::number(stun.port())
-            + "'}, {urls: 'turn:127.0.0.1:" + QByteArray::number(turn.port())
-            + "?transport=tcp', username: 'u', credential: 'c'}]}); } catch (e) {}"
-              " fetch('/app/report?from=' + from + '&outcome=' + encodeURIComponent(found));"
-              " if (pc) { pc.createDataChannel('x'); pc.createOffer().then(o => pc.setLocalDescription(o)); } }";
+                                 ".filter(n => typeof reached[n] !== 'undefined').join() || 'none'";
+        const QByteArray probe =
+            "function probe(reached) { const found = reached ? " + names + " : 'no window';"
+            " const report = () => fetch('/app/report?from=probe&outcome=' + encodeURIComponent(found)); let pc;"
+            " try { pc = new (reached.RTCPeerConnection || reached.webkitRTCPeerConnection)({iceServers: ["
+            "{urls: 'stun:127.0.0.1:" + QByteArray::number(stun.port()) + "'}, {urls: 'turn:127.0.0.1:"
+            + QByteArray::number(turn.port()) + "?transport=tcp', username: 'u', credential: 'c'}]}); } catch (e) {}"
+              " if (!pc) return report();"
+              " pc.onicegatheringstatechange = () => { if (pc.iceGatheringState === 'complete') report(); };"
+              " pc.createDataChannel('x'); pc.createOffer().then(o => pc.setLocalDescription(o)); }";
         server().route("GET", "/app/frame",
-                       FakeResponse::html(200, page("<script>" + tryConnecting + " tryConnecting('frame');</script>")));
-        MacOSErpScreen* screen =
-            openOn(page("<iframe src='/app/frame'></iframe><script>" + tryConnecting + " tryConnecting('page');</script>"));
+                       FakeResponse::html(200, page("<script>" + probe + " probe(window);</script>")));
+        server().route("GET", "/app/blank", FakeResponse::html(200, page({})));
+        const QByteArray probeReached = reach.isEmpty() ? QByteArray()
+                                                        : "const reached = (() => { " + reach + " })();"
+                                                          " if (reached instanceof Promise) reached.then(probe);"
+                                                          " else probe(reached);";
+        MacOSErpScreen* screen = openOn(page(markup + "<script>" + probe + probeReached + "</script>"));
 
-        QTRY_COMPARE_WITH_TIMEOUT(reports().size(), 2, 20000);
-        QCOMPARE(reports().value(QStringLiteral("page")), QStringLiteral("none"));
-        QCOMPARE(reports().value(QStringLiteral("frame")), QStringLiteral("none"));
+        QTRY_VERIFY_WITH_TIMEOUT(reports().contains(QStringLiteral("probe")), 20000);
+        QEXPECT_FAIL("object element, window[0] a task later",
+                     "an object's first, empty document is not seen until something hands the frame out", Abort);
+        QCOMPARE(reports().value(QStringLiteral("probe")), QStringLiteral("none"));
         QCOMPARE(stun.datagrams, 0);
         QCOMPARE(turn.connections, 0);
         QVERIFY(!screen->cover()->isVisible());

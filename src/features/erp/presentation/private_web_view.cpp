@@ -147,14 +147,15 @@ private:
     bool questionsStopped_ = false;
 };
 
-// Plain http reaches no sub-resource of a company page, whatever its host: the page itself is always
-// https (the navigation rules see to that), and a loopback address would not even count as mixed
-// content to the engine. No navigation rule sees these requests.
+// Plain http reaches no sub-resource of a company page, whatever its host, and neither does a plain
+// WebSocket: the page itself is always https (the navigation rules see to that), and a loopback
+// address would not even count as mixed content to the engine. No navigation rule sees these requests.
 class PlainHttpBlocker : public QWebEngineUrlRequestInterceptor {
 public:
     void interceptRequest(QWebEngineUrlRequestInfo& info) override
     {
-        if (info.requestUrl().scheme() == QLatin1String("http")
+        const QString scheme = info.requestUrl().scheme();
+        if ((scheme == QLatin1String("http") || scheme == QLatin1String("ws"))
             && info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
             info.block(true);
     }
@@ -165,6 +166,12 @@ namespace {
 // Removes WebRTC from every frame before the page's own scripts run. The engine's address policy
 // alone still lets TURN over TCP leave, and camera and microphone are denied anyway. The page's
 // scripts run in the main world only; the other worlds are the program's own.
+//
+// The engine runs no script in a frame's first, empty document: a frame the page has just made, or
+// one still loading, would keep WebRTC. So every window of the page's origin is scrubbed as its frame
+// is inserted, and at the latest when its element hands it out; what the scrubbing uses is taken
+// before the page can change it. Left open: an object or embed element's frame, which the engine
+// makes only as it lays the page out, is reachable by its index before anything scrubs it.
 QWebEngineScript withoutWebRtc()
 {
     QWebEngineScript script;
@@ -172,9 +179,58 @@ QWebEngineScript withoutWebRtc()
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setRunsOnSubFrames(true);
     script.setWorldId(QWebEngineScript::MainWorld);
-    script.setSourceCode(QStringLiteral(
-        "for (const name of Object.getOwnPropertyNames(window))"
-        " if (/^(webkit)?RTC/.test(name)) delete window[name];"));
+    script.setSourceCode(QStringLiteral(R"js((() => {
+  const { apply, defineProperty, deleteProperty, getOwnPropertyDescriptor, ownKeys } = Reflect;
+  const startsWith = String.prototype.startsWith;
+  const scrubbed = new WeakSet(), isScrubbed = WeakSet.prototype.has, markScrubbed = WeakSet.prototype.add;
+  const isWebRtc = name => typeof name === 'string'
+    && (apply(startsWith, name, ['RTC']) || apply(startsWith, name, ['webkitRTC']));
+
+  const scrubFrames = win => { for (let i = 0, frame; (frame = win[i]); i++) scrub(frame); };
+
+  // Makes `name` of `proto` pass its result to `then` before handing it out.
+  const scrubAfter = (proto, name, then) => {
+    const original = proto && getOwnPropertyDescriptor(proto, name);
+    if (!original)
+      return;
+    const key = original.get ? 'get' : 'value', call = original[key];
+    const wrapped = { [name](...args) { const result = apply(call, this, args); then(result); return result; } }[name];
+    defineProperty(proto, name,
+                   { __proto__: null, [key]: wrapped, configurable: true, enumerable: original.enumerable });
+  };
+  const scrubView = doc => doc && scrub(doc.defaultView);
+
+  function scrub(win) {
+    try {
+      const doc = win.document; // Throws for a window of another origin: its own script sees to it.
+      if (apply(isScrubbed, scrubbed, [doc]))
+        return;
+      apply(markScrubbed, scrubbed, [doc]);
+      const names = ownKeys(win);
+      for (let i = 0; i < names.length; i++)
+        if (isWebRtc(names[i]))
+          deleteProperty(win, names[i]);
+      // Handed out by its element: also a frame in a shadow tree, which no insertion event and no
+      // index reaches, and an object's, made only as the page is laid out.
+      const owners = ['HTMLIFrameElement', 'HTMLFrameElement', 'HTMLObjectElement'];
+      for (let i = 0; i < owners.length; i++) {
+        const proto = win[owners[i]] && win[owners[i]].prototype;
+        scrubAfter(proto, 'contentWindow', scrub);
+        scrubAfter(proto, 'contentDocument', scrubView);
+      }
+      // Frames the page's script inserts, those document.write parses and those the parser inserts
+      // before the page's next script runs.
+      const frames = () => scrubFrames(win);
+      win.addEventListener('DOMNodeInserted', frames, true);
+      scrubAfter(win.Document.prototype, 'write', frames);
+      scrubAfter(win.Document.prototype, 'writeln', frames);
+      new win.MutationObserver(frames).observe(doc, { __proto__: null, childList: true, subtree: true });
+      frames();
+    } catch (e) {}
+  }
+
+  scrub(window);
+})();)js"));
     return script;
 }
 
