@@ -8,8 +8,9 @@
 # objects through a pointer to a smaller base type: ASan reports "new-delete-type-mismatch" with
 # both the allocation and the deletion inside libQt6WebEngineCore.so.6, when a page goes away.
 # ASan cannot exempt one library from that check, so it is off in these programs only.
-foreach(test tst_erp_workspace tst_erp_desktop_habits tst_company_authority tst_native_plugins tst_nothing_on_disk
-    tst_runner_window soak_sign_in_out)
+set(CORVANE_ENGINE_TESTS tst_erp_workspace tst_erp_desktop_habits tst_erp_page_isolation tst_company_authority
+  tst_contrast tst_native_plugins tst_nothing_on_disk tst_runner_window soak_sign_in_out)
+foreach(test ${CORVANE_ENGINE_TESTS})
   set(CORVANE_ASAN_OPTIONS_${test} new_delete_type_mismatch=0)
 endforeach()
 
@@ -19,15 +20,18 @@ endforeach()
 # after free of anything freed recently.
 set(CORVANE_ASAN_OPTIONS_tst_update_service quarantine_size_mb=8)
 
-# The whole-program test and the soak run draw through the display's GL driver (Mesa's software
-# rasteriser under xvfb). The GL library unloads the driver when the display closes, before the
-# leak check, so the blocks the driver still held show as leaks of a module that is gone and that
-# no suppression can name. Preloaded, the driver stays until the process ends and its blocks stay
-# reachable.
+# On a display (xvfb) the engine, and the whole program, load the display's GL driver (Mesa's
+# software rasteriser). The GL library unloads the driver when the display closes, before the leak
+# check, so a block the driver still held (128 bytes from its initialisation) shows as a leak of a
+# module that is gone and that no suppression can name. Preloaded, the driver stays until the
+# process ends and its blocks stay reachable. The engine's child processes inherit the preload.
 find_file(CORVANE_SOFTWARE_GL_DRIVER swrast_dri.so
   PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri NO_DEFAULT_PATH)
 if(CORVANE_SOFTWARE_GL_DRIVER)
-  foreach(test tst_nothing_on_disk soak_sign_in_out)
+  # Not the runner window's test: it checks that start-up loads no graphics driver.
+  set(gl_drawing_tests ${CORVANE_ENGINE_TESTS})
+  list(REMOVE_ITEM gl_drawing_tests tst_runner_window)
+  foreach(test ${gl_drawing_tests})
     set(CORVANE_ASAN_PRELOAD_${test} ${CORVANE_SOFTWARE_GL_DRIVER})
     # ASan must come first among the libraries; a preloaded one is loaded before it.
     string(APPEND CORVANE_ASAN_OPTIONS_${test} ":verify_asan_link_order=0")

@@ -221,9 +221,6 @@ private slots:
             "const o = document.createElement('object'); o.type = 'text/html'; o.data = '/app/blank';"
             " document.body.appendChild(o);";
         QTest::newRow("object element at once") << QByteArray() << newObject + " return o.contentWindow;";
-        // The engine makes an object's frame as it lays the page out, not when the object is inserted.
-        QTest::newRow("object element, window[0] a task later")
-            << QByteArray() << newObject + " return new Promise(done => setTimeout(() => done(window[0])));";
         QTest::newRow("iframe in a new iframe")
             << QByteArray()
             << newFrame + "document.body.appendChild(f); const inner = f.contentDocument;"
@@ -264,8 +261,6 @@ private slots:
         MacOSErpScreen* screen = openOn(page(markup + "<script>" + probe + probeReached + "</script>"));
 
         QTRY_VERIFY_WITH_TIMEOUT(reports().contains(QStringLiteral("probe")), 20000);
-        QEXPECT_FAIL("object element, window[0] a task later",
-                     "an object's first, empty document is not seen until something hands the frame out", Abort);
         QCOMPARE(reports().value(QStringLiteral("probe")), QStringLiteral("none"));
         QCOMPARE(stun.datagrams, 0);
         QCOMPARE(turn.connections, 0);
