@@ -30,9 +30,13 @@ std::optional<pid_t> parentOf(const QString& pid)
     return ok ? std::optional(parent) : std::nullopt;
 }
 
+// The engine may rewrite a process's title, and its command line then reads as one text with the
+// arguments joined by spaces (seen with a session bus): both forms are taken apart.
 QList<QByteArray> argumentsOf(pid_t pid)
 {
-    return readAll(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0');
+    QList<QByteArray> arguments = readAll(QStringLiteral("/proc/%1/cmdline").arg(pid)).replace('\0', ' ').split(' ');
+    arguments.removeAll(QByteArray());
+    return arguments;
 }
 
 // The value of the `--type=` switch among a command line's arguments; empty without one.

@@ -18,11 +18,18 @@ namespace {
 // A shell that stands in for a helper of the engine: its command line carries `switches`, and with
 // `forks` it also forks a copy of itself that keeps that command line, as a zygote does. Both
 // wait on the shell's input, so that nothing comes and goes while the census looks.
-std::unique_ptr<QProcess> startHelper(const QStringList& switches, bool forks)
+// With `retitled`, the command line is one text instead: `switches` joined by spaces as the
+// program's name, as when the engine rewrites a helper's title.
+std::unique_ptr<QProcess> startHelper(const QStringList& switches, bool forks, bool retitled = false)
 {
     auto helper = std::make_unique<QProcess>();
     // A group of its own, so that the forked copy goes with it.
     helper->setChildProcessModifier([] { setpgid(0, 0); });
+    if (retitled) {
+        helper->start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), QStringLiteral("exec -a \"$0\" bash -c 'read line'"),
+                                                   switches.join(QLatin1Char(' '))});
+        return helper;
+    }
     const QString script =
         forks ? QStringLiteral("exec 3<&0; (read line <&3) & read line") : QStringLiteral("read line");
     helper->start(QStringLiteral("/bin/sh"),
@@ -54,6 +61,8 @@ private slots:
             helpers.push_back(startHelper({QStringLiteral("--type=zygote")}, true));
         helpers.push_back(startHelper({QStringLiteral("--type=zygote"), QStringLiteral("--no-zygote-sandbox")}, true));
         helpers.push_back(startHelper({QStringLiteral("--type=gpu-process")}, false));
+        // A helper whose title the engine rewrote: one text, the arguments joined by spaces.
+        helpers.push_back(startHelper({QStringLiteral("QtWebEngineProcess --type=gpu-process")}, false, true));
         helpers.push_back(startHelper({QStringLiteral("--type=utility")}, false));
         helpers.push_back(startHelper({QStringLiteral("--type=ppapi")}, false));
         helpers.push_back(startHelper({QStringLiteral("--lang=en")}, true)); // not the engine's
@@ -61,7 +70,7 @@ private slots:
             QVERIFY(helper->waitForStarted());
 
         // The forks of the sandboxed zygote render pages; those of the other one are utilities.
-        const EngineProcesses expected{.renderer = 2, .zygote = 3, .gpuProcess = 1, .utility = 2, .other = 1};
+        const EngineProcesses expected{.renderer = 2, .zygote = 3, .gpuProcess = 2, .utility = 2, .other = 1};
         EngineProcesses seen;
         const bool matched = corvane::test::waitUntil([&] {
             seen = engineProcessesUnder(getpid());
