@@ -1,7 +1,6 @@
 // The entry routine of the App library, run by the program once its window is open.
 #include "app/corvane_one_app.h"
 #include "app/platform_registration.h"
-#include "core/network/trusted_authorities.h"
 #include "core/platform/plugin_channel.h"
 
 #include <QApplication>
@@ -31,8 +30,6 @@ extern "C" Q_DECL_EXPORT int corvaneAppMain()
         std::fprintf(stderr, "CORVANE ONE: the application library was started without an application object.\n");
         return 1;
     }
-    // Before the first connection: the API clients and the web view trust the same authorities.
-    corvane::TrustedAuthorities::applyToDefaultConfiguration();
     corvane::registerPlatformImplementations();
     QWidget* viewController = findViewController();
     if (!viewController || !viewController->layout()) {

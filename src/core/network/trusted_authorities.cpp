@@ -2,12 +2,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSet>
+#include <QFileInfo>
 #include <QSslConfiguration>
 
 #include <openssl/x509.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace corvane::TrustedAuthorities {
 namespace {
@@ -17,6 +18,17 @@ void warnSkipped(const QString& path)
 {
     std::fprintf(stderr, "CORVANE ONE: no certificate authority could be read from %s; it is skipped.\n",
                  qPrintable(QDir::toNativeSeparators(path)));
+}
+
+// The system's bundle and folder as OpenSSL knows them, symbolic links resolved: curl loads them
+// into every connection and Qt's verification reads the folder, so reading them again would only
+// repeat most of a second's work.
+bool isSystemStore(const QString& path)
+{
+    static const QStringList system{QFileInfo(QString::fromLocal8Bit(X509_get_default_cert_file())).canonicalFilePath(),
+                                    QFileInfo(QString::fromLocal8Bit(X509_get_default_cert_dir())).canonicalFilePath()};
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return !canonical.isEmpty() && system.contains(canonical);
 }
 
 QList<QSslCertificate> readPemFile(const QString& path)
@@ -43,50 +55,59 @@ QList<QSslCertificate> readPemFolder(const QString& path)
     return certificates;
 }
 
+struct Authorities {
+    Authorities() : certificates(fromEnvironment())
+    {
+        for (const QSslCertificate& certificate : certificates) {
+            const QByteArray der = certificate.toDer();
+            const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
+            if (X509* authority = d2i_X509(nullptr, &bytes, der.size()))
+                forOpenSsl.push_back(authority);
+        }
+        if (certificates.isEmpty())
+            return;
+        // Qt's verification adds the system's authorities to this list by itself.
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.addCaCertificates(certificates);
+        QSslConfiguration::setDefaultConfiguration(configuration);
+    }
+    ~Authorities()
+    {
+        for (X509* authority : forOpenSsl)
+            X509_free(authority);
+    }
+    Authorities(const Authorities&) = delete;
+    Authorities& operator=(const Authorities&) = delete;
+
+    QList<QSslCertificate> certificates;
+    std::vector<X509*> forOpenSsl;
+};
+
+// Read on first use, once per process.
+const Authorities& extraAuthorities()
+{
+    static const Authorities authorities;
+    return authorities;
+}
+
 } // namespace
 
 QList<QSslCertificate> fromEnvironment()
 {
     QList<QSslCertificate> certificates;
-    if (const QString file = qEnvironmentVariable("SSL_CERT_FILE"); !file.isEmpty())
+    if (const QString file = qEnvironmentVariable("SSL_CERT_FILE"); !file.isEmpty() && !isSystemStore(file))
         certificates += readPemFile(file);
-    for (const QString& folder : qEnvironmentVariable("SSL_CERT_DIR").split(QDir::listSeparator(), Qt::SkipEmptyParts))
-        certificates += readPemFolder(folder);
-    return certificates;
-}
-
-void applyToDefaultConfiguration()
-{
-    const QList<QSslCertificate> extra = fromEnvironment();
-    // Without extra authorities Qt goes on loading the system's on demand; reading the whole store
-    // takes most of a second, so it is not done at start-up unless it must be.
-    if (extra.isEmpty())
-        return;
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    // A CA list of its own stops Qt from loading the system's on demand, so the list holds them too.
-    QList<QSslCertificate> authorities;
-    QSet<QSslCertificate> seen;
-    for (const QSslCertificate& certificate :
-         configuration.caCertificates() + QSslConfiguration::systemCaCertificates() + extra) {
-        if (!seen.contains(certificate)) {
-            seen.insert(certificate);
-            authorities << certificate;
-        }
+    for (const QString& folder : qEnvironmentVariable("SSL_CERT_DIR").split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
+        if (!isSystemStore(folder))
+            certificates += readPemFolder(folder);
     }
-    configuration.setCaCertificates(authorities);
-    QSslConfiguration::setDefaultConfiguration(configuration);
+    return certificates;
 }
 
 void addTo(X509_STORE* store)
 {
-    for (const QSslCertificate& certificate : QSslConfiguration::defaultConfiguration().caCertificates()) {
-        const QByteArray der = certificate.toDer();
-        const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
-        if (X509* authority = d2i_X509(nullptr, &bytes, der.size())) {
-            X509_STORE_add_cert(store, authority); // one already there is kept once
-            X509_free(authority);
-        }
-    }
+    for (X509* authority : extraAuthorities().forOpenSsl)
+        X509_STORE_add_cert(store, authority); // takes a reference of its own; one already there is kept once
 }
 
 bool verifies(const QList<QSslCertificate>& chain, const QString& hostName)
@@ -94,6 +115,7 @@ bool verifies(const QList<QSslCertificate>& chain, const QString& hostName)
     // Without a host name Qt would not check the name at all.
     if (chain.isEmpty() || hostName.isEmpty())
         return false;
+    (void)extraAuthorities();
     return QSslCertificate::verify(chain, hostName).isEmpty();
 }
 

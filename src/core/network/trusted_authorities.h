@@ -12,23 +12,23 @@ namespace corvane {
 // the web view's alike: the system's trust store plus the platform's extra ones, a PEM bundle
 // named by SSL_CERT_FILE and the PEM files in the folders of SSL_CERT_DIR (separated by colons).
 // Company networks install their own authority in one of these places.
+//
+// Nothing is read at start-up: the extra authorities are read once, when the first connection
+// or certificate check asks for them (addTo, verifies), and added to the CA list of the
+// process's default TLS configuration then.
 namespace TrustedAuthorities {
 
-// The authorities of SSL_CERT_FILE and SSL_CERT_DIR as the environment names them now. A file or
-// folder that cannot be read, or holds no certificate, is skipped with a warning on stderr.
+// The authorities of SSL_CERT_FILE and SSL_CERT_DIR as the environment names them now, without
+// the system's own bundle and folder (many machines name those), which every check consults
+// anyway. A file or folder that cannot be read, or holds no certificate, is skipped with a
+// warning on stderr.
 [[nodiscard]] QList<QSslCertificate> fromEnvironment();
 
-// Adds the system's authorities and those of the environment to the CA list of the process's
-// default TLS configuration, which the web view's certificate checks start from and addTo copies
-// into the HTTP clients' connections. Without extra authorities in the environment the list is left alone: Qt then consults the
-// system's store by itself. Run once at start-up, before the first connection.
-void applyToDefaultConfiguration();
-
-// Adds the default configuration's authorities to an OpenSSL store, so that connections made
-// outside Qt trust what Qt's own do.
+// Adds the extra authorities to an OpenSSL store that holds the system's already, so that
+// connections made outside Qt trust what the web view does.
 void addTo(X509_STORE* store);
 
-// Whether `chain` (the server's certificate first) leads to one of the default configuration's
+// Whether `chain` (the server's certificate first) leads to one of the system's or the extra
 // authorities, is within its validity period and names `hostName`.
 [[nodiscard]] bool verifies(const QList<QSslCertificate>& chain, const QString& hostName);
 

@@ -67,4 +67,9 @@ void runAfterFirstShow(QWidget& widget, std::function<void()> start)
     new FirstShowStart(widget, QEvent::Show, [&widget] { return widget.isVisible(); }, std::move(start));
 }
 
+void runAfterFirstPaintOf(QWidget& widget, std::function<void()> start)
+{
+    new FirstShowStart(widget, QEvent::Paint, [&widget] { return widget.isVisible(); }, std::move(start));
+}
+
 } // namespace corvane

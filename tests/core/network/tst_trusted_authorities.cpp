@@ -1,13 +1,16 @@
-// The authorities the program trusts: those the environment names, read from real files, and the
-// check of a server's chain against them with Qt's TLS stack.
+// The authorities the program trusts: those the environment names, read from real files on first
+// use, and the check of a server's chain against them with Qt's TLS stack.
 #include "core/network/trusted_authorities.h"
 #include "support/test_certificate_authority.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <openssl/x509.h>
 
 #include <memory>
 
@@ -25,6 +28,10 @@ QStringList commonNames(const QList<QSslCertificate>& certificates)
     return names;
 }
 
+// Debian's system store, where OpenSSL's default bundle and folder lead.
+const QString systemBundle = QStringLiteral("/etc/ssl/certs/ca-certificates.crt");
+const QString systemFolder = QStringLiteral("/etc/ssl/certs");
+
 void setVariable(const char* name, const QString& value)
 {
     if (value.isEmpty())
@@ -41,7 +48,6 @@ class TestTrustedAuthorities : public QObject {
 private:
     QTemporaryDir folder_;
     std::unique_ptr<TestCertificateAuthority> bundleFirst_, bundleSecond_, inFolderA_, inFolderB_;
-    bool bundleApplied_ = false;
 
     [[nodiscard]] QString path(const QString& relative) const { return folder_.filePath(relative); }
 
@@ -73,6 +79,8 @@ private slots:
         write(QStringLiteral("a/README"), "not a certificate\n");
         write(QStringLiteral("b/ca.pem"), inFolderB_->certificate().toPem());
         write(QStringLiteral("broken.pem"), "-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n");
+        QVERIFY(QFile::link(systemBundle, path(QStringLiteral("system-bundle.pem"))));
+        QVERIFY(QFile::link(systemFolder, path(QStringLiteral("system-folder"))));
     }
 
     void readsTheEnvironmentsAuthorities_data()
@@ -97,6 +105,13 @@ private slots:
         QTest::newRow("folder named as the file skipped") << "a" << QString() << QStringList();
         QTest::newRow("missing folder skipped, the next one read") << QString() << "missing:b" << QStringList{b};
         QTest::newRow("file named as a folder skipped") << QString() << "bundle.pem:a" << QStringList{a};
+        // The system's own bundle and folder, as many machines name them: consulted anyway, so
+        // not read again, by whatever name they are given.
+        QTest::newRow("the system's bundle and folder") << systemBundle << systemFolder << QStringList();
+        QTest::newRow("links to the system's bundle and folder") << "system-bundle.pem" << "system-folder"
+                                                                 << QStringList();
+        QTest::newRow("the system's folder beside another") << bundle << systemFolder + ":b"
+                                                            << fromBundle + QStringList{b};
     }
 
     void readsTheEnvironmentsAuthorities()
@@ -104,33 +119,39 @@ private slots:
         QFETCH(QString, certFile);
         QFETCH(QString, certDir);
         QFETCH(QStringList, expected);
-        setVariable("SSL_CERT_FILE", certFile.isEmpty() ? QString() : path(certFile));
+        if ((certFile + certDir).contains(QLatin1String("system")) && !QFileInfo::exists(systemBundle))
+            QSKIP("This machine has no system bundle at /etc/ssl/certs.");
+        const auto located = [this](const QString& name) {
+            return name.isEmpty() || QDir::isAbsolutePath(name) ? name : path(name);
+        };
+        setVariable("SSL_CERT_FILE", located(certFile));
         QStringList folders;
         for (const QString& folder : certDir.split(QLatin1Char(':')))
-            folders << (folder.isEmpty() ? QString() : path(folder));
+            folders << located(folder);
         setVariable("SSL_CERT_DIR", certDir.isEmpty() ? QString() : folders.join(QLatin1Char(':')));
 
         QCOMPARE(commonNames(TrustedAuthorities::fromEnvironment()), expected);
     }
 
-    void applyingAddsThemToTheSystemsAuthorities()
+    // Nothing is read until the first check asks, and the check finds the bundle's authorities
+    // then; the system's store is not copied into the list (the check consults it by itself), and
+    // the environment is read once.
+    void extraAuthoritiesAreReadOnFirstUse()
     {
-        setVariable("SSL_CERT_FILE", {});
-        setVariable("SSL_CERT_DIR", {});
-        const QList<QSslCertificate> before = QSslConfiguration::defaultConfiguration().caCertificates();
-        TrustedAuthorities::applyToDefaultConfiguration();
-        QCOMPARE(QSslConfiguration::defaultConfiguration().caCertificates(), before);
-
         useBundle();
-        TrustedAuthorities::applyToDefaultConfiguration();
-        const QList<QSslCertificate> authorities = QSslConfiguration::defaultConfiguration().caCertificates();
-        QVERIFY(authorities.contains(bundleFirst_->certificate()));
-        QVERIFY(authorities.contains(bundleSecond_->certificate()));
-        for (const QSslCertificate& system : QSslConfiguration::systemCaCertificates())
-            QVERIFY2(authorities.contains(system), qPrintable(system.subjectDisplayName()));
-        // Once more changes nothing.
-        TrustedAuthorities::applyToDefaultConfiguration();
-        QCOMPARE(QSslConfiguration::defaultConfiguration().caCertificates(), authorities);
+        QCOMPARE(QSslConfiguration::defaultConfiguration().caCertificates(), QList<QSslCertificate>());
+        const QStringList host{QStringLiteral("erp.acme.test")};
+        QVERIFY(TrustedAuthorities::verifies({bundleSecond_->issue(host).certificate}, host.first()));
+        QCOMPARE(commonNames(QSslConfiguration::defaultConfiguration().caCertificates()),
+                 (QStringList{QStringLiteral("Bundle CA 1"), QStringLiteral("Bundle CA 2")}));
+
+        std::unique_ptr<X509_STORE, decltype(&X509_STORE_free)> store(X509_STORE_new(), &X509_STORE_free);
+        TrustedAuthorities::addTo(store.get());
+        QCOMPARE(sk_X509_OBJECT_num(X509_STORE_get0_objects(store.get())), 2);
+
+        setVariable("SSL_CERT_FILE", path(QStringLiteral("a/ca.pem")));
+        QVERIFY(!TrustedAuthorities::verifies({inFolderA_->issue(host).certificate}, host.first()));
+        useBundle();
     }
 
     void verifiesChainsForTheirHost_data()
@@ -153,12 +174,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, hostName);
         QFETCH(bool, verifies);
-        // Reading the system's store takes a while: once is enough for every row.
-        if (!bundleApplied_) {
-            useBundle();
-            TrustedAuthorities::applyToDefaultConfiguration();
-            bundleApplied_ = true;
-        }
+        useBundle();
         const QStringList host{QStringLiteral("erp.acme.test")};
         QList<QSslCertificate> chain;
         if (kind == QLatin1String("trusted"))

@@ -5,7 +5,6 @@
 #include "app/app_routes.h"
 #include "core/network/http_failure.h"
 #include "core/network/http_text_client.h"
-#include "core/network/trusted_authorities.h"
 #include "core/ui/navigator.h"
 #include "core/ui/screen.h"
 #include "features/erp/presentation/embedded_erp_screen.h"
@@ -105,7 +104,9 @@ private slots:
         navigator_ = nullptr;
     }
 
-    void workspaceTrustsWhatTheSystemTrusts_data()
+    // The program's HTTP clients come to the same verdict as the web view, from the same authorities;
+    // run first, so that the first request is what reads them.
+    void httpClientsTrustTheSame_data()
     {
         QTest::addColumn<QString>("host");
         QTest::addColumn<bool>("loads");
@@ -115,31 +116,6 @@ private slots:
         QTest::newRow("certificate for another host name") << wrongNameHost << false;
         QTest::newRow("self-signed certificate") << selfSignedHost << false;
     }
-
-    void workspaceTrustsWhatTheSystemTrusts()
-    {
-        QFETCH(QString, host);
-        QFETCH(bool, loads);
-        server().route("GET", "/corvane-one/sso/",
-                       FakeResponse::html(200, "<!doctype html><body><script>fetch('/app/data')</script></body>"));
-        server().route("GET", "/app/data", FakeResponse::json(200, "{}"));
-        MacOSErpScreen* workspace = corvane::test::openWorkspace(*navigator_, handoffOn(host), companyOn(host));
-
-        if (loads) {
-            QTRY_VERIFY_WITH_TIMEOUT(pathsReceived(host).contains("/app/data"), 20000);
-            QTRY_VERIFY_WITH_TIMEOUT(!workspace->state()->isLoading(), 10000);
-            QCOMPARE(coverMessage(workspace), QString());
-            QVERIFY(pathsReceived(host).contains("/corvane-one/sso/"));
-        } else {
-            QTRY_COMPARE_WITH_TIMEOUT(coverMessage(workspace),
-                                      QStringLiteral("Unable to load this company page securely."), 20000);
-            QVERIFY(server().tunnelTargets().contains(host.toLatin1() + ":443"));
-            QCOMPARE(pathsReceived(host), QList<QByteArray>());
-        }
-    }
-
-    // The program's HTTP clients come to the same verdict as the web view, from the same authorities.
-    void httpClientsTrustTheSame_data() { workspaceTrustsWhatTheSystemTrusts_data(); }
 
     void httpClientsTrustTheSame()
     {
@@ -161,6 +137,30 @@ private slots:
             const std::optional<HttpFailure> failure = outcome.errorAs<HttpFailure>();
             QVERIFY(failure);
             QCOMPARE(failure->kind(), HttpFailureKind::certificateFailure);
+        }
+    }
+
+    void workspaceTrustsWhatTheSystemTrusts_data() { httpClientsTrustTheSame_data(); }
+
+    void workspaceTrustsWhatTheSystemTrusts()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, loads);
+        server().route("GET", "/corvane-one/sso/",
+                       FakeResponse::html(200, "<!doctype html><body><script>fetch('/app/data')</script></body>"));
+        server().route("GET", "/app/data", FakeResponse::json(200, "{}"));
+        MacOSErpScreen* workspace = corvane::test::openWorkspace(*navigator_, handoffOn(host), companyOn(host));
+
+        if (loads) {
+            QTRY_VERIFY_WITH_TIMEOUT(pathsReceived(host).contains("/app/data"), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!workspace->state()->isLoading(), 10000);
+            QCOMPARE(coverMessage(workspace), QString());
+            QVERIFY(pathsReceived(host).contains("/corvane-one/sso/"));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(coverMessage(workspace),
+                                      QStringLiteral("Unable to load this company page securely."), 20000);
+            QVERIFY(server().tunnelTargets().contains(host.toLatin1() + ":443"));
+            QCOMPARE(pathsReceived(host), QList<QByteArray>());
         }
     }
 
@@ -211,11 +211,10 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
 
-    // What the program's start reads, then its start itself.
+    // What the program reads when its first connection or certificate check asks, as at its start.
     run.companyAuthority = std::make_unique<TestCertificateAuthority>(QStringLiteral("Acme Company CA"));
     qputenv("SSL_CERT_FILE", run.companyAuthority->pemPath().toUtf8());
     qunsetenv("SSL_CERT_DIR");
-    TrustedAuthorities::applyToDefaultConfiguration();
 
     const TestCertificateAuthority& company = *run.companyAuthority;
     run.server = std::make_unique<FakeCompanyServer>();

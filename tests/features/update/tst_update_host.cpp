@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace corvane;
 using corvane::test::UpdateScript;
@@ -76,6 +77,27 @@ const LinearProgressBar* progressBar(const ModalDialog* dialog)
     return found == bars.end() ? nullptr : *found;
 }
 
+// Notes how many checks had started when the watched widget was first painted.
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QWidget& widget, const UpdateScript& script) : QObject(&widget), script_(script)
+    {
+        widget.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !checksAtFirstPaint)
+            checksAtFirstPaint = script_.checks;
+        return false;
+    }
+
+    std::optional<int> checksAtFirstPaint;
+
+private:
+    const UpdateScript& script_;
+};
+
 } // namespace
 
 // Every case runs a host over a page with one button, in a window, with a coordinator of fake
@@ -87,6 +109,7 @@ private:
     std::unique_ptr<QWidget> window_;
     QPointer<UpdateHost> host_;
     QPushButton* pageButton_ = nullptr;
+    QPointer<FirstPaintWatch> firstPaint_;
 
     // Shows the host and lets its first check end.
     void start()
@@ -99,6 +122,7 @@ private:
         layout->setContentsMargins(0, 0, 0, 0);
         host_ = new UpdateHost(page, window_.get(), [script = script_] { return test::scriptedCoordinator(script); });
         layout->addWidget(host_);
+        firstPaint_ = new FirstPaintWatch(*host_, *script_);
         pageButton_->setFocus();
         window_->show();
         window_->activateWindow();
@@ -170,6 +194,15 @@ private slots:
         window_->hide();
         window_->show();
         QCoreApplication::processEvents();
+        QCOMPARE(script_->checks, 1);
+    }
+
+    // The check, and whatever it sends, waits until the first frame has been painted.
+    void theCheckStartsAfterTheFirstFrame()
+    {
+        start();
+        QVERIFY(firstPaint_);
+        QCOMPARE(firstPaint_->checksAtFirstPaint, std::optional<int>(0));
         QCOMPARE(script_->checks, 1);
     }
 

@@ -1,5 +1,6 @@
 #include "features/update/presentation/update_host.h"
 
+#include "core/ui/shown_guard.h"
 #include "features/update/presentation/update_dialog_parts.h"
 #include "features/update/presentation/update_progress_panel.h"
 
@@ -27,6 +28,9 @@ UpdateHost::UpdateHost(QWidget* child, QWidget* parent, CoordinatorFactory makeC
     // Made after the child went in, so that it lies above the screens and below the dialogs.
     progressPanel_ = new UpdateProgressPanel(this);
     progressPanel_->hide();
+    // Once, after the first frame is on the screen: the check's connection and TLS set-up must
+    // not delay it.
+    runAfterFirstPaintOf(*this, [this] { (void)checkForUpdate(); });
 }
 
 UpdateHost::~UpdateHost()
@@ -40,15 +44,6 @@ bool UpdateHost::isMandatory() const
 {
     const auto& result = coordinator_->lastCheckResult();
     return result && result->mandatory();
-}
-
-void UpdateHost::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (std::exchange(checkScheduled_, true))
-        return;
-    // One turn after the first show, so that the first frame is up before the check starts.
-    QMetaObject::invokeMethod(this, [this] { (void)checkForUpdate(); }, Qt::QueuedConnection);
 }
 
 QCoro::Task<> UpdateHost::checkForUpdate()

@@ -66,7 +66,6 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     using Operation = std::function<QCoro::Task<UpdateState>(UpdateCoordinator&, UpdateCoordinator::StateCallback)>;
@@ -82,7 +81,6 @@ private:
     UpdateState state_;
     bool updateDialogVisible_ = false;
     bool postponed_ = false;
-    bool checkScheduled_ = false;
     UpdateProgressPanel* progressPanel_ = nullptr;
     QPointer<UpdateDialog> updateDialog_;
     QPointer<UpdateResultDialog> resultDialog_;
