@@ -8,7 +8,6 @@
 #include <openssl/x509.h>
 
 #include <cstdio>
-#include <vector>
 
 namespace corvane::TrustedAuthorities {
 namespace {
@@ -55,39 +54,19 @@ QList<QSslCertificate> readPemFolder(const QString& path)
     return certificates;
 }
 
-struct Authorities {
-    Authorities() : certificates(fromEnvironment())
-    {
-        for (const QSslCertificate& certificate : certificates) {
-            const QByteArray der = certificate.toDer();
-            const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
-            if (X509* authority = d2i_X509(nullptr, &bytes, der.size()))
-                forOpenSsl.push_back(authority);
-        }
-        if (certificates.isEmpty())
-            return;
-        // Qt's verification adds the system's authorities to this list by itself.
-        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.addCaCertificates(certificates);
-        QSslConfiguration::setDefaultConfiguration(configuration);
-    }
-    ~Authorities()
-    {
-        for (X509* authority : forOpenSsl)
-            X509_free(authority);
-    }
-    Authorities(const Authorities&) = delete;
-    Authorities& operator=(const Authorities&) = delete;
-
-    QList<QSslCertificate> certificates;
-    std::vector<X509*> forOpenSsl;
-};
-
-// Read on first use, once per process.
-const Authorities& extraAuthorities()
+// Once per process, on first use: the extra authorities join the default configuration's CA list.
+// Qt's verification adds the system's authorities to that list by itself.
+void applyOnce()
 {
-    static const Authorities authorities;
-    return authorities;
+    static const bool applied = [] {
+        if (const QList<QSslCertificate> extra = fromEnvironment(); !extra.isEmpty()) {
+            QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+            configuration.addCaCertificates(extra);
+            QSslConfiguration::setDefaultConfiguration(configuration);
+        }
+        return true;
+    }();
+    (void)applied;
 }
 
 } // namespace
@@ -106,8 +85,15 @@ QList<QSslCertificate> fromEnvironment()
 
 void addTo(X509_STORE* store)
 {
-    for (X509* authority : extraAuthorities().forOpenSsl)
-        X509_STORE_add_cert(store, authority); // takes a reference of its own; one already there is kept once
+    applyOnce();
+    for (const QSslCertificate& certificate : QSslConfiguration::defaultConfiguration().caCertificates()) {
+        const QByteArray der = certificate.toDer();
+        const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
+        if (X509* authority = d2i_X509(nullptr, &bytes, der.size())) {
+            X509_STORE_add_cert(store, authority); // one already there is kept once
+            X509_free(authority);
+        }
+    }
 }
 
 bool verifies(const QList<QSslCertificate>& chain, const QString& hostName)
@@ -115,7 +101,7 @@ bool verifies(const QList<QSslCertificate>& chain, const QString& hostName)
     // Without a host name Qt would not check the name at all.
     if (chain.isEmpty() || hostName.isEmpty())
         return false;
-    (void)extraAuthorities();
+    applyOnce();
     return QSslCertificate::verify(chain, hostName).isEmpty();
 }
 

@@ -24,8 +24,9 @@ namespace TrustedAuthorities {
 // warning on stderr.
 [[nodiscard]] QList<QSslCertificate> fromEnvironment();
 
-// Adds the extra authorities to an OpenSSL store that holds the system's already, so that
-// connections made outside Qt trust what the web view does.
+// Adds the default configuration's authorities, the extra ones among them, to an OpenSSL store
+// that holds the system's already, so that connections made outside Qt trust what the web view
+// does.
 void addTo(X509_STORE* store);
 
 // Whether `chain` (the server's certificate first) leads to one of the system's or the extra
