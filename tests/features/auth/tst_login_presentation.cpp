@@ -1,5 +1,6 @@
 #include "app/app_routes.h"
 #include "core/config/api_config.h"
+#include "core/platform/platform_name.h"
 #include "core/ui/action_button.h"
 #include "core/ui/effects/gaussian_blur.h"
 #include "core/ui/elided_label.h"
@@ -634,6 +635,25 @@ private slots:
         QCOMPARE(login.screen->layoutChoice(), (LoginLayoutChoice{.mobile = false, .compact = false}));
         QCOMPARE(login.card()->subtitle()->text(), verifyingSubtitle);
         QVERIFY(login.screen->findChild<QWidget*>(QStringLiteral("heroPanel")));
+    }
+
+    void thePlatformTheCardNamesIsTheOneItRunsOn()
+    {
+        CompanyApiFixture api;
+        ScreenHarness login(std::nullopt, {1280, 800});
+        const QStringList texts = shownTexts(login.card());
+        const QString named = QString::fromLatin1(platformName) + QStringLiteral("\nOptimized");
+        QVERIFY2(texts.contains(named), qPrintable(texts.join(u'|')));
+#ifdef Q_OS_LINUX
+        QCOMPARE(named, QStringLiteral("Linux\nOptimized"));
+#endif
+        // No other desktop is named anywhere on the screen.
+        for (const QString& text : shownTexts(login.screen)) {
+            for (const char* other : {"Windows", "Mac", "Linux"}) {
+                if (qstrcmp(other, platformName) != 0)
+                    QVERIFY2(!text.contains(QString::fromLatin1(other)), qPrintable(text));
+            }
+        }
     }
 
     void wayBackToChooseACompany_data()

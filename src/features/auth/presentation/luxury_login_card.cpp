@@ -1,5 +1,6 @@
 #include "features/auth/presentation/luxury_login_card.h"
 
+#include "core/platform/platform_name.h"
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
 #include "core/ui/action_button.h"
@@ -45,7 +46,7 @@ constexpr SecurityPointText securityPoints[] = {
     {Icon::lockOutline, "Secure", "Access"},
     {Icon::fingerprint, "Protected", "Session"},
     {Icon::shield, "Enterprise", "Security"},
-    {Icon::desktopWindows, "Windows", "Optimized"},
+    {Icon::desktopWindows, platformName, "Optimized"},
 };
 
 QHBoxLayout* secureAccessDivider(QWidget* parent)
