@@ -1,14 +1,28 @@
 #include "runner/app_library.h"
+#include "runner/command_line.h"
 #include "runner/native_plugins.h"
 #include "runner/runner_window.h"
 #include "runner/single_instance.h"
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
+    // Answered before Qt starts, so that --help and --version need no display.
+    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    const corvane::CommandLineAnswer answer = corvane::readCommandLine(
+        argc > 0 ? argv[0] : "", arguments, CORVANE_APP_VERSION, CORVANE_BUILD_NUMBER);
+    if (answer.exitCode) {
+        std::fputs(answer.standardOutput.c_str(), stdout);
+        std::fputs(answer.standardError.c_str(), stderr);
+        return *answer.exitCode;
+    }
+
     corvane::prepareWebViewBeforeStartUp();
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(CORVANE_APP_VERSION));
