@@ -13,9 +13,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
+
+#include <unistd.h>
 
 using namespace corvane;
 
@@ -316,6 +320,79 @@ private slots:
         QFile::remove(RememberedCompanies::defaultFilePath());
 
         QCOMPARE(describeRows(start), rows);
+    }
+
+    void eachSkippedEntryIsNamedWithItsReason_data()
+    {
+        QTest::addColumn<QByteArray>("entries");
+        QTest::addColumn<QStringList>("skipped");
+
+        const QByteArray acme = "1\\api_base_url=https://erp.acme.test/api/v1/\n1\\company_id=" + QByteArray(validId)
+                                + "\n1\\company_name=Acme HQ\n1\\launch_mode=web_erp\n";
+        QTest::newRow("all usable: nothing told") << acme + "size=1\n" << QStringList{};
+        QTest::newRow("plain http")
+            << "1\\api_base_url=http://erp.acme.test/api/v1/\n1\\company_id=" + QByteArray(validId)
+                   + "\n1\\company_name=Acme\n1\\launch_mode=web_erp\nsize=1\n"
+            << QStringList{QStringLiteral("entry 1 is skipped: api_base_url: Invalid licensed company address.")};
+        QTest::newRow("no id, an unknown launch mode")
+            << acme + "2\\api_base_url=https://erp.beta.test/api/v1/\n2\\company_name=Beta\n2\\launch_mode=native\nsize=2\n"
+            << QStringList{QStringLiteral("entry 2 is skipped: launch_mode is not web_erp; company_id: Enter the company ID.")};
+        QTest::newRow("an id in capitals")
+            << "1\\api_base_url=https://erp.acme.test/api/v1/\n1\\company_id=" + QByteArray(validId).toUpper()
+                   + "\n1\\company_name=Acme\n1\\launch_mode=web_erp\nsize=1\n"
+            << QStringList{QStringLiteral("entry 1 is skipped: company_id must be in lower case")};
+        QTest::newRow("a company twice")
+            << acme + "2\\api_base_url=https://erp.acme.test/api/v1/\n2\\company_id=" + QByteArray(validId)
+                   + "\n2\\company_name=Acme again\n2\\launch_mode=web_erp\nsize=2\n"
+            << QStringList{QStringLiteral("entry 2 is skipped: the same company as entry 1")};
+        QTest::newRow("a name too long, after a bad entry")
+            << "1\\company_name=x\n2\\api_base_url=https://erp.acme.test/api/v1/\n2\\company_id=" + QByteArray(validId)
+                   + "\n2\\company_name=" + QByteArray(121, 'n') + "\n2\\launch_mode=web_erp\nsize=2\n"
+            << QStringList{QStringLiteral("entry 1 is skipped: launch_mode is not web_erp; api_base_url: Enter your company's sign-in address.; company_id: Enter the company ID."),
+                           QStringLiteral("entry 2 is skipped: company_name: The company name can be at most 120 characters.")};
+    }
+
+    void eachSkippedEntryIsNamedWithItsReason()
+    {
+        QFETCH(QByteArray, entries);
+        QFETCH(QStringList, skipped);
+        const QString configFolder = folder(QStringLiteral("reasons-%1").arg(QTest::currentDataTag()));
+        writeProvided(configFolder, "[companies]\n" + entries);
+        setSystemFolders({configFolder});
+        const QString prefix =
+            QStringLiteral("CORVANE ONE: %1/corvane/corvane-one/companies.ini: ").arg(QDir(configFolder).absolutePath());
+        QStringList told;
+        for (const std::string& line : RememberedCompanies::readProvided().skipped)
+            told << QString::fromStdString(line).remove(prefix);
+        QCOMPARE(told, skipped);
+    }
+
+    // Standard error as the session's journal gets it, over two visits of the start screen.
+    void aSkippedEntryIsToldOncePerStart()
+    {
+        const QString configFolder = folder(QStringLiteral("told-once"));
+        CompanyConnection damaged = delta;
+        damaged.companyId = "not-a-uuid";
+        writeProvided(configFolder, companiesIni({acmeHq, damaged}));
+        setSystemFolders({configFolder});
+
+        QTemporaryFile capture;
+        QVERIFY(capture.open());
+        std::fflush(stderr);
+        const int savedError = ::dup(STDERR_FILENO);
+        ::dup2(capture.handle(), STDERR_FILENO);
+        openStart(storePath_);
+        const QStringList rows = describeRows(openStart(storePath_));
+        std::fflush(stderr);
+        ::dup2(savedError, STDERR_FILENO);
+        ::close(savedError);
+
+        QCOMPARE(rows, QStringList{providedRow(acmeHq)});
+        capture.seek(0);
+        const QString expected = QStringLiteral(
+            "CORVANE ONE: %1/corvane/corvane-one/companies.ini: entry 2 is skipped: company_id: The company ID is a "
+            "UUID such as 123e4567-e89b-12d3-a456-426614174000.\n").arg(QDir(configFolder).absolutePath());
+        QCOMPARE(QString::fromUtf8(capture.readAll()), expected);
     }
 
     void choosingAProvidedCompanyOpensItAndWritesNoList()

@@ -1,5 +1,6 @@
 #include "features/start/data/remembered_companies.h"
 
+#include "core/text/trim.h"
 #include "features/start/models/company_form.h"
 
 #include <QDir>
@@ -8,7 +9,12 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <limits>
+#include <set>
+#include <utility>
+#include <variant>
 
 namespace corvane {
 namespace {
@@ -21,12 +27,42 @@ const QString modeKey = QStringLiteral("launch_mode");
 
 const QString fileName = QStringLiteral("companies.ini");
 
+// Why a stored entry cannot be used as it stands, in the words of the file's keys; empty when
+// it can.
+std::string entryFault(const CompanyConnection& connection, bool knownMode)
+{
+    std::vector<std::string> faults;
+    if (!knownMode)
+        faults.push_back(modeKey.toStdString() + " is not " + std::string(toText(CompanyLaunchMode::webErp)));
+    const auto checked = CompanyForm::check({connection.apiBaseUrl, connection.companyId, connection.companyName});
+    if (const auto* errors = std::get_if<CompanyFormErrors>(&checked)) {
+        const std::pair<const QString&, const std::string&> fields[] = {
+            {addressKey, errors->apiBaseUrl}, {idKey, errors->companyId}, {nameKey, errors->companyName}};
+        for (const auto& [key, error] : fields) {
+            if (!error.empty())
+                faults.push_back(key.toStdString() + ": " + error);
+        }
+    } else if (const auto& normalised = std::get<CompanyConnection>(checked); !(normalised == connection)) {
+        // Usable once written the way the program writes it.
+        if (normalised.companyId != connection.companyId && trim(connection.companyId) == connection.companyId)
+            faults.push_back(idKey.toStdString() + " must be in lower case");
+        else
+            faults.push_back("a value has white space around it");
+    }
+    std::string text;
+    for (const std::string& fault : faults)
+        text += (text.empty() ? "" : "; ") + fault;
+    return text;
+}
+
 // Entries that fail the checks of a typed company, name an unknown launch mode or repeat an
-// earlier company are skipped.
-std::vector<CompanyConnection> readCompanies(const QString& filePath, std::size_t limit)
+// earlier company are skipped; `skipped` hears of each, with its number in the file.
+std::vector<CompanyConnection> readCompanies(const QString& filePath, std::size_t limit,
+                                             const std::function<void(int, const std::string&)>& skipped = {})
 {
     QSettings settings(filePath, QSettings::IniFormat);
     std::vector<CompanyConnection> companies;
+    std::vector<int> entries;
     const int count = settings.beginReadArray(group);
     for (int i = 0; i < count && companies.size() < limit; ++i) {
         settings.setArrayIndex(i);
@@ -37,11 +73,20 @@ std::vector<CompanyConnection> readCompanies(const QString& filePath, std::size_
             .companyId = settings.value(idKey).toString().toStdString(),
             .companyName = settings.value(nameKey).toString().toStdString(),
         };
-        const bool duplicate = std::any_of(companies.begin(), companies.end(), [&](const auto& known) {
-            return RememberedCompanies::sameCompany(known, connection);
-        });
-        if (mode && !duplicate && CompanyForm::isUsable(connection))
-            companies.push_back(std::move(connection));
+        std::string fault = entryFault(connection, mode.has_value());
+        if (fault.empty()) {
+            const auto earlier = std::find_if(companies.begin(), companies.end(), [&](const auto& known) {
+                return RememberedCompanies::sameCompany(known, connection);
+            });
+            if (earlier == companies.end()) {
+                companies.push_back(std::move(connection));
+                entries.push_back(i + 1);
+                continue;
+            }
+            fault = "the same company as entry " + std::to_string(entries[std::size_t(earlier - companies.begin())]);
+        }
+        if (skipped)
+            skipped(i + 1, fault);
     }
     settings.endArray();
     return companies;
@@ -81,12 +126,31 @@ std::vector<CompanyConnection> RememberedCompanies::load() const
     return readCompanies(filePath_, capacity);
 }
 
-std::vector<CompanyConnection> RememberedCompanies::loadProvided()
+RememberedCompanies::Provided RememberedCompanies::readProvided()
 {
     const QString filePath = providedFilePath();
     if (filePath.isEmpty())
         return {};
-    return readCompanies(filePath, std::numeric_limits<std::size_t>::max());
+    Provided provided;
+    provided.companies = readCompanies(filePath, std::numeric_limits<std::size_t>::max(),
+                                       [&](int entry, const std::string& fault) {
+                                           provided.skipped.push_back("CORVANE ONE: " + filePath.toStdString()
+                                                                      + ": entry " + std::to_string(entry)
+                                                                      + " is skipped: " + fault);
+                                       });
+    return provided;
+}
+
+std::vector<CompanyConnection> RememberedCompanies::loadProvided()
+{
+    Provided provided = readProvided();
+    // The start screen comes back after every sign-out; the journal hears of a fault once.
+    static std::set<std::string> told;
+    for (const std::string& line : provided.skipped) {
+        if (told.insert(line).second)
+            std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    return std::move(provided.companies);
 }
 
 bool RememberedCompanies::remember(const CompanyConnection& connection)

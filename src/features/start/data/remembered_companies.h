@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 namespace corvane {
@@ -27,6 +28,14 @@ public:
     // The list an administrator provides for every user of this computer, in the same format and
     // checked entry by entry as load() does: the file in the first system configuration folder
     // (XDG_CONFIG_DIRS) that holds one; empty when none does. The program only reads it.
+    struct Provided {
+        std::vector<CompanyConnection> companies;
+        // One line for each entry skipped, naming the file, the entry and the reason.
+        std::vector<std::string> skipped;
+    };
+    [[nodiscard]] static Provided readProvided();
+    // readProvided()'s companies; its lines go to standard error, each once in the life of the
+    // process, so that an administrator finds them in the session's journal.
     [[nodiscard]] static std::vector<CompanyConnection> loadProvided();
 
     // The same address and ID, whatever the name: the lists hold such a company once.
