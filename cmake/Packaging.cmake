@@ -38,11 +38,14 @@ install(FILES ${icon_source} DESTINATION share/icons/hicolor/scalable/apps RENAM
 # Debian's version sorts the build number too, so a rebuild of one version still upgrades.
 set(CPACK_DEBIAN_PACKAGE_VERSION "${CORVANE_APP_VERSION}+build${CORVANE_BUILD_NUMBER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CORVANE_PACKAGE_MAINTAINER}")
+# Both dates follow SOURCE_DATE_EPOCH when it is set.
 string(TIMESTAMP changelog_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
+string(TIMESTAMP manual_date "%Y-%m-%d" UTC)
 configure_file(${packaging_source}/changelog.in ${packaging_out}/changelog @ONLY)
+configure_file(${packaging_source}/corvane-one.1.in ${packaging_out}/corvane-one.1 @ONLY)
 
 # Compressed without a name or time stamp, so that the same input gives the same package.
-foreach(document IN ITEMS ${packaging_out}/changelog ${packaging_source}/corvane-one.1)
+foreach(document IN ITEMS ${packaging_out}/changelog ${packaging_out}/corvane-one.1)
   get_filename_component(name ${document} NAME)
   add_custom_command(OUTPUT ${packaging_out}/${name}.gz
     COMMAND gzip -9 -n -c ${document} > ${packaging_out}/${name}.gz

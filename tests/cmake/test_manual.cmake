@@ -1,0 +1,47 @@
+# The manual page and the README say what the program does: the options --help lists and no
+# others, a date, and the files and environment variables the README names; while the workspace
+# refuses file exports, the README's demo says so in the workspace's own words.
+cmake_minimum_required(VERSION 3.25)
+file(READ ${MANUAL} manual)
+file(READ ${README} readme)
+
+if(NOT manual MATCHES "\\.TH CORVANE-ONE 1 \"[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]\"")
+  message(FATAL_ERROR "The manual page has no date in its .TH line")
+endif()
+
+execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE usage RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "--help ended with ${result}")
+endif()
+string(REGEX MATCHALL "\n  --[a-z-]+" program_options "${usage}")
+list(TRANSFORM program_options REPLACE "\n  " "")
+string(REGEX MATCH "\n\\.SH OPTIONS\n.*\n\\.SH EXIT" options_section "${manual}")
+string(REGEX MATCHALL "\n\\.B \\\\-\\\\-[a-z-]+\n" manual_options "${options_section}")
+list(TRANSFORM manual_options REPLACE "\n\\.B \\\\-\\\\-([a-z-]+)\n" "--\\1")
+if(NOT program_options OR NOT program_options STREQUAL manual_options)
+  message(FATAL_ERROR "The program takes '${program_options}', the manual lists '${manual_options}'")
+endif()
+foreach(option IN LISTS program_options)
+  string(FIND "${readme}" "corvane-one ${option}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "The README does not name ${option}")
+  endif()
+endforeach()
+
+foreach(fact IN ITEMS /etc/xdg/corvane/corvane-one/companies.ini XDG_CONFIG_DIRS https_proxy HTTPS_PROXY
+                      no_proxy SSL_CERT_FILE SSL_CERT_DIR)
+  foreach(text IN ITEMS manual readme)
+    string(FIND "${${text}}" "${fact}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "The ${text} does not name ${fact}")
+    endif()
+  endforeach()
+endforeach()
+
+file(READ ${ERP_SCREEN_HEADER} erp_screen)
+if(erp_screen MATCHES "downloadRefused = \"([^\"]*Linux[^\"]*)\"")
+  string(FIND "${readme}" "\"${CMAKE_MATCH_1}\"" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "The workspace refuses exports with \"${CMAKE_MATCH_1}\", which the README does not say")
+  endif()
+endif()
