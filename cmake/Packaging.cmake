@@ -18,13 +18,14 @@ file(MAKE_DIRECTORY ${packaging_out})
 file(CREATE_LINK ../${CORVANE_INSTALL_DIR}/corvane_one ${packaging_out}/corvane-one SYMBOLIC)
 install(FILES ${packaging_out}/corvane-one DESTINATION bin)
 
-install(FILES ${packaging_source}/corvane-one.desktop DESTINATION share/applications)
+configure_file(${packaging_source}/corvane-one.desktop.in ${packaging_out}/${CORVANE_APPLICATION_ID}.desktop @ONLY)
+install(FILES ${packaging_out}/${CORVANE_APPLICATION_ID}.desktop DESTINATION share/applications)
 
 set(icon_source ${PROJECT_SOURCE_DIR}/assets/branding/source/corvane_one_official_logo.svg)
 set(icon_sizes 16 24 32 48 64 128 256 512)
 set(rendered_files)
 foreach(size IN LISTS icon_sizes)
-  set(icon ${packaging_out}/icons/${size}/corvane-one.png)
+  set(icon ${packaging_out}/icons/${size}/${CORVANE_APPLICATION_ID}.png)
   add_custom_command(OUTPUT ${icon}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_out}/icons/${size}
     COMMAND render_branding ${icon_source} ${icon} ${size} ${size}
@@ -33,7 +34,7 @@ foreach(size IN LISTS icon_sizes)
   install(FILES ${icon} DESTINATION share/icons/hicolor/${size}x${size}/apps)
   list(APPEND rendered_files ${icon})
 endforeach()
-install(FILES ${icon_source} DESTINATION share/icons/hicolor/scalable/apps RENAME corvane-one.svg)
+install(FILES ${icon_source} DESTINATION share/icons/hicolor/scalable/apps RENAME ${CORVANE_APPLICATION_ID}.svg)
 
 # Debian's version sorts the build number too, so a rebuild of one version still upgrades.
 set(CPACK_DEBIAN_PACKAGE_VERSION "${CORVANE_APP_VERSION}+build${CORVANE_BUILD_NUMBER}")
@@ -79,6 +80,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time rather than linked, so no library names them: the platform plug-ins that
 # open a window. The web engine's own process comes with the engine's library.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates")
+# A Wayland session runs the program natively with Qt's Wayland platform, else through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, qt6-wayland")
 set(CPACK_SOURCE_GENERATOR "")
 include(CPack)

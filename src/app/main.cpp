@@ -1,4 +1,5 @@
 // The entry routine of the App library, run by the program once its window is open.
+#include "app/application_icon.h"
 #include "app/corvane_one_app.h"
 #include "app/platform_registration.h"
 #include "core/platform/plugin_channel.h"
@@ -31,6 +32,7 @@ extern "C" Q_DECL_EXPORT int corvaneAppMain()
         return 1;
     }
     corvane::registerPlatformImplementations();
+    QApplication::setWindowIcon(corvane::applicationIcon());
     QWidget* viewController = findViewController();
     if (!viewController || !viewController->layout()) {
         std::fprintf(stderr, "CORVANE ONE: the program provides no view to build the application into.\n");

@@ -25,9 +25,12 @@ void registerWebView()
 
 void registerPathsProvider()
 {
+    // The application's name is the desktop entry's id, which the desktop matches the window to
+    // its launcher by (X11 takes it as the window class); the configuration folder does not
+    // follow it (RememberedCompanies).
     QCoreApplication::setOrganizationName(QStringLiteral("corvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("corvane-one"));
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QCoreApplication::setApplicationName(QStringLiteral(CORVANE_APPLICATION_ID));
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (config.isEmpty())
         throw std::runtime_error("no configuration folder is known for this user");
 }

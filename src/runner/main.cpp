@@ -26,6 +26,8 @@ int main(int argc, char* argv[])
     corvane::prepareWebViewBeforeStartUp();
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(CORVANE_APP_VERSION));
+    // The Wayland app id, which names the desktop entry the window belongs to.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CORVANE_APPLICATION_ID));
 
     // Before any window and before the App library: a later start in the same session only
     // brings the running program's window to the front.

@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(output.count(QLatin1Char('\n')), 1);
         QVERIFY(output.contains(QStringLiteral("the web view")));
         // The paths provider after it still registered.
-        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("corvane-one"));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral(CORVANE_APPLICATION_ID));
     }
 
     void withTheProgramsRegistrationsNothingIsPrinted()

@@ -18,13 +18,13 @@ set(expected
   usr/lib/corvane-one/corvane_one
   usr/lib/corvane-one/libApp.so
   usr/lib/corvane-one/libAppWebView.so
-  usr/share/applications/corvane-one.desktop
+  usr/share/applications/${APPLICATION_ID}.desktop
   usr/share/doc/corvane-one/changelog.gz
   usr/share/doc/corvane-one/copyright
-  usr/share/icons/hicolor/scalable/apps/corvane-one.svg
+  usr/share/icons/hicolor/scalable/apps/${APPLICATION_ID}.svg
   usr/share/man/man1/corvane-one.1.gz)
 foreach(size IN LISTS icon_sizes)
-  list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/corvane-one.png)
+  list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APPLICATION_ID}.png)
 endforeach()
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${stage} ${stage}/*)
 list(SORT installed)
@@ -53,7 +53,7 @@ endforeach()
 
 foreach(size IN LISTS icon_sizes)
   # A PNG's width and height are the big-endian words at bytes 16 and 20.
-  file(READ ${stage}/usr/share/icons/hicolor/${size}x${size}/apps/corvane-one.png header OFFSET 16 LIMIT 8 HEX)
+  file(READ ${stage}/usr/share/icons/hicolor/${size}x${size}/apps/${APPLICATION_ID}.png header OFFSET 16 LIMIT 8 HEX)
   string(SUBSTRING "${header}" 0 8 width_hex)
   string(SUBSTRING "${header}" 8 8 height_hex)
   math(EXPR width "0x${width_hex}")
@@ -63,8 +63,9 @@ foreach(size IN LISTS icon_sizes)
   endif()
 endforeach()
 
-file(STRINGS ${stage}/usr/share/applications/corvane-one.desktop entry)
-foreach(line IN ITEMS "Name=CORVANE ONE" "Exec=corvane-one" "Icon=corvane-one" "Type=Application")
+file(STRINGS ${stage}/usr/share/applications/${APPLICATION_ID}.desktop entry)
+foreach(line IN ITEMS "Name=CORVANE ONE" "Exec=corvane-one" "Icon=${APPLICATION_ID}" "Type=Application"
+                      "StartupWMClass=${APPLICATION_ID}")
   if(NOT line IN_LIST entry)
     message(FATAL_ERROR "The desktop entry lacks '${line}'")
   endif()

@@ -132,10 +132,12 @@ private:
 private slots:
     void initTestCase()
     {
+        // The program's names: the application's is the desktop entry's id, which the folder of
+        // its list does not follow, so that users keep their list from earlier versions.
         QCoreApplication::setOrganizationName(QStringLiteral("corvane"));
-        QCoreApplication::setApplicationName(QStringLiteral("corvane-one"));
+        QCoreApplication::setApplicationName(QStringLiteral("one.corvane.CorvaneOne"));
         qputenv("XDG_CONFIG_HOME", folder(QStringLiteral("home")).toUtf8());
-        QVERIFY(RememberedCompanies::defaultFilePath().startsWith(dir_.path()));
+        QCOMPARE(RememberedCompanies::defaultFilePath(), folder(QStringLiteral("home/corvane/corvane-one/companies.ini")));
         QVERIFY(QDir().mkpath(folder(QStringLiteral("empty"))));
         // Beside a valid company: a damaged one, and one the user remembers under another name.
         CompanyConnection damaged = gammaCo;

@@ -25,7 +25,8 @@ const QString idKey = QStringLiteral("company_id");
 const QString nameKey = QStringLiteral("company_name");
 const QString modeKey = QStringLiteral("launch_mode");
 
-const QString fileName = QStringLiteral("companies.ini");
+// Inside a configuration folder, whatever the application's name (that is the desktop's id).
+const QString fileName = QStringLiteral("corvane/corvane-one/companies.ini");
 
 // Why a stored entry cannot be used as it stands, in the words of the file's keys; empty when
 // it can.
@@ -95,8 +96,8 @@ std::vector<CompanyConnection> readCompanies(const QString& filePath, std::size_
 QString providedFilePath()
 {
     // The user's own folder heads the list Qt gives; the system folders follow in XDG order.
-    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::AppConfigLocation)) {
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
         // XDG ignores relative entries; Qt keeps them.
         if (folder == userFolder || QDir::isRelativePath(folder))
             continue;
@@ -118,7 +119,7 @@ RememberedCompanies::RememberedCompanies(QString filePath) : filePath_(std::move
 
 QString RememberedCompanies::defaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') + fileName;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + fileName;
 }
 
 std::vector<CompanyConnection> RememberedCompanies::load() const

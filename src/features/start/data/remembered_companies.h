@@ -22,7 +22,7 @@ public:
     // Returns false when the list could not be written.
     [[nodiscard]] bool forget(const CompanyConnection& connection);
 
-    // Where the list lives by default: the application's configuration folder.
+    // Where the list lives by default: corvane/corvane-one in the user's configuration folder.
     [[nodiscard]] static QString defaultFilePath();
 
     // The list an administrator provides for every user of this computer, in the same format and

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+
+namespace corvane {
+
+// The icon of the program's window, which window managers and task bars show (_NET_WM_ICON on
+// X11): the icon theme's one of the desktop entry when the package installed it, else the brand
+// logo at the sizes they ask for.
+[[nodiscard]] QIcon applicationIcon();
+
+} // namespace corvane
