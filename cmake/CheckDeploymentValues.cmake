@@ -68,3 +68,7 @@ foreach(pin IN LISTS CORVANE_PUBLISHER_SPKI_PINS)
   endif()
   list(APPEND seen_pins "${pin}")
 endforeach()
+# Software centres fetch the pictures from here; XML-special characters would break the metainfo.
+if(CORVANE_SCREENSHOT_BASE_URL AND NOT CORVANE_SCREENSHOT_BASE_URL MATCHES "^https://[a-z0-9.-]+(:[0-9]+)?/([^<>&\"' ]*/)?$")
+  message(FATAL_ERROR "CORVANE_SCREENSHOT_BASE_URL must be empty or an https address ending in /")
+endif()

@@ -3,6 +3,9 @@ set(CORVANE_DEFAULT_API_BASE_URL "https://api.corvane.one/api/v1/" CACHE STRING
     "Company API used when the user continues without a company connection")
 set(CORVANE_APP_VERSION "${PROJECT_VERSION}" CACHE STRING "Version text reported by the package information provider")
 set(CORVANE_BUILD_NUMBER "1" CACHE STRING "Build number text reported by the package information provider")
+# Software centres show the pictures a package names; none unless the publisher serves them.
+set(CORVANE_SCREENSHOT_BASE_URL "" CACHE STRING
+    "Public https address ending in / under which the README's pictures are served, for the AppStream metainfo; empty for none")
 
 # Secure update. The host serves the manifest and the installers; the key is the public half of
 # the publisher's RSA-PSS manifest signing key (its private half never enters this repository).

@@ -45,6 +45,11 @@ string(TIMESTAMP manual_date "%Y-%m-%d" UTC)
 configure_file(${packaging_source}/changelog.in ${packaging_out}/changelog @ONLY)
 configure_file(${packaging_source}/corvane-one.1.in ${packaging_out}/corvane-one.1 @ONLY)
 
+string(TIMESTAMP release_date "%Y-%m-%d" UTC)
+include(${packaging_source}/Metainfo.cmake)
+corvane_write_metainfo(${packaging_out}/${CORVANE_APPLICATION_ID}.metainfo.xml "${CORVANE_SCREENSHOT_BASE_URL}")
+install(FILES ${packaging_out}/${CORVANE_APPLICATION_ID}.metainfo.xml DESTINATION share/metainfo)
+
 # Compressed without a name or time stamp, so that the same input gives the same package.
 foreach(document IN ITEMS ${packaging_out}/changelog ${packaging_out}/corvane-one.1)
   get_filename_component(name ${document} NAME)

@@ -22,7 +22,8 @@ set(expected
   usr/share/doc/corvane-one/changelog.gz
   usr/share/doc/corvane-one/copyright
   usr/share/icons/hicolor/scalable/apps/${APPLICATION_ID}.svg
-  usr/share/man/man1/corvane-one.1.gz)
+  usr/share/man/man1/corvane-one.1.gz
+  usr/share/metainfo/${APPLICATION_ID}.metainfo.xml)
 foreach(size IN LISTS icon_sizes)
   list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APPLICATION_ID}.png)
 endforeach()

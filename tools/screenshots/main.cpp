@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // Where the application keeps its companies, as its platform registration names it.
     QCoreApplication::setOrganizationName(QStringLiteral("corvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("one.corvane.CorvaneOne"));
+    QCoreApplication::setApplicationName(QStringLiteral("one.corvane.corvane_one"));
     try {
         if (!QDir().mkpath(folder))
             throw std::runtime_error("cannot make the folder " + folder.toStdString());

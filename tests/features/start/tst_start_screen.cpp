@@ -135,7 +135,7 @@ private slots:
         // The program's names: the application's is the desktop entry's id, which the folder of
         // its list does not follow, so that users keep their list from earlier versions.
         QCoreApplication::setOrganizationName(QStringLiteral("corvane"));
-        QCoreApplication::setApplicationName(QStringLiteral("one.corvane.CorvaneOne"));
+        QCoreApplication::setApplicationName(QStringLiteral("one.corvane.corvane_one"));
         qputenv("XDG_CONFIG_HOME", folder(QStringLiteral("home")).toUtf8());
         QCOMPARE(RememberedCompanies::defaultFilePath(), folder(QStringLiteral("home/corvane/corvane-one/companies.ini")));
         QVERIFY(QDir().mkpath(folder(QStringLiteral("empty"))));
