@@ -3,7 +3,9 @@
 # icons rendered from the brand's vector source; a manual page and the package's documents.
 # The targets' own install rules (src/runner, src/app) put them into CORVANE_INSTALL_DIR.
 
-set(CORVANE_INSTALL_DIR lib/corvane-one)
+# The multiarch library folder: the program's private libraries are in no folder the dynamic linker
+# searches, so the package runs no ldconfig for them (CPack would for any folder under /usr/lib).
+set(CORVANE_INSTALL_DIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/corvane-one)
 # Installed, the program and its libraries find each other in their own folder only (the web view
 # library links App); Qt's default also names a lib folder beside it, which does not exist here.
 set(CMAKE_INSTALL_RPATH "$ORIGIN")
@@ -76,7 +78,10 @@ company's dashboard and navigation beside it.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-set(CPACK_STRIP_FILES ON)
+# Stripped once staged, with the sections Debian's tools remove (StripBinaries.cmake).
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_CORVANE_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${packaging_source}/StripBinaries.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -15,9 +15,9 @@ endif()
 set(icon_sizes 16 24 32 48 64 128 256 512)
 set(expected
   usr/bin/corvane-one
-  usr/lib/corvane-one/corvane_one
-  usr/lib/corvane-one/libApp.so
-  usr/lib/corvane-one/libAppWebView.so
+  usr/${INSTALL_DIR}/corvane_one
+  usr/${INSTALL_DIR}/libApp.so
+  usr/${INSTALL_DIR}/libAppWebView.so
   usr/share/applications/${APPLICATION_ID}.desktop
   usr/share/doc/corvane-one/changelog.gz
   usr/share/doc/corvane-one/copyright
@@ -37,17 +37,17 @@ endif()
 
 # A relative link: the program sees its real folder, and the package works under any root.
 file(READ_SYMLINK ${stage}/usr/bin/corvane-one command_target)
-if(NOT command_target STREQUAL "../lib/corvane-one/corvane_one")
+if(NOT command_target STREQUAL "../${INSTALL_DIR}/corvane_one")
   message(FATAL_ERROR "usr/bin/corvane-one points to '${command_target}'")
 endif()
 
 foreach(binary IN ITEMS corvane_one libApp.so libAppWebView.so)
-  execute_process(COMMAND ldd ${stage}/usr/lib/corvane-one/${binary} OUTPUT_VARIABLE libraries)
+  execute_process(COMMAND ldd ${stage}/usr/${INSTALL_DIR}/${binary} OUTPUT_VARIABLE libraries)
   if(libraries MATCHES "([^\n\t ]+) => not found")
     message(FATAL_ERROR "${binary} cannot find ${CMAKE_MATCH_1}")
   endif()
   # App must come from beside the web view library, not from the build folder.
-  if(libraries MATCHES "libApp.so => ([^ ]+)" AND NOT CMAKE_MATCH_1 STREQUAL "${stage}/usr/lib/corvane-one/libApp.so")
+  if(libraries MATCHES "libApp.so => ([^ ]+)" AND NOT CMAKE_MATCH_1 STREQUAL "${stage}/usr/${INSTALL_DIR}/libApp.so")
     message(FATAL_ERROR "${binary} finds libApp.so at ${CMAKE_MATCH_1}")
   endif()
 endforeach()
