@@ -61,12 +61,15 @@ void RunnerWindow::showEvent(QShowEvent* event)
     fitScreen();
 }
 
-// The window manager tells the frame once it has framed the window, which moves it.
-void RunnerWindow::moveEvent(QMoveEvent* event)
+// The window manager frames the window before it is first drawn; the frame may change later
+// (a theme, a window manager that takes over). Fitted again, once it has been drawn.
+bool RunnerWindow::event(QEvent* event)
 {
-    QMainWindow::moveEvent(event);
-    if (windowHandle() && windowHandle()->frameMargins() != fittedFrame_)
-        fitScreen();
+    if (event->type() == QEvent::Paint && windowHandle() && windowHandle()->frameMargins() != fittedFrame_) {
+        fittedFrame_ = windowHandle()->frameMargins();
+        QMetaObject::invokeMethod(this, &RunnerWindow::fitScreen, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
 }
 
 void RunnerWindow::fitScreen()

@@ -29,7 +29,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // Takes the minimum of the window's screen, and shrinks and moves the window into the
