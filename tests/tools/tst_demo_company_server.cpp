@@ -113,7 +113,7 @@ private slots:
         QVERIFY(bootstrap.value->configured());
         QCOMPARE(bootstrap.value->company()->name(), demo::companyName);
         const QString logo = QString::fromStdString(bootstrap.value->company()->logo().value_or(""));
-        QCOMPARE(logo, "https://" + QUrl(baseUrl).host() + "/static/northwind-logo.svg");
+        QCOMPARE(logo, "https://" + QUrl(baseUrl).host() + "/static/northwind-logo.png");
 
         const auto login = waitForOutcome(AuthRepository(client).login(demo::userName, demo::userPassword));
         QVERIFY(login.value);

@@ -73,7 +73,7 @@ test::FakeResponse DemoCompanyApi::bootstrap(const QByteArray& host) const
     const QJsonObject company{{"id", 1},
                               {"name", QString::fromUtf8(companyName)},
                               {"currency", "EUR"},
-                              {"logo", QString::fromLatin1("https://" + host + "/static/northwind-logo.svg")}};
+                              {"logo", QString::fromLatin1("https://" + host + "/static/northwind-logo.png")}};
     return apiAnswer(200, QJsonObject{{"api_version", "1"}, {"configured", true}, {"company", company}});
 }
 

@@ -25,6 +25,7 @@ constexpr StaticFile staticFiles[] = {
     {"/static/erp.css", ":/demo_erp/erp.css", "text/css; charset=utf-8"},
     {"/static/erp.js", ":/demo_erp/erp.js", "text/javascript; charset=utf-8"},
     {"/static/northwind-logo.svg", ":/demo_erp/northwind-logo.svg", "image/svg+xml"},
+    {"/static/northwind-logo.png", ":/demo_erp/northwind-logo.png", "image/png"},
     {"/corvane-one/sso/", ":/demo_erp/sso.html", "text/html; charset=utf-8"},
 };
 
