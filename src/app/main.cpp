@@ -32,7 +32,6 @@ extern "C" Q_DECL_EXPORT int corvaneAppMain()
         return 1;
     }
     corvane::registerPlatformImplementations();
-    QApplication::setWindowIcon(corvane::applicationIcon());
     QWidget* viewController = findViewController();
     if (!viewController || !viewController->layout()) {
         std::fprintf(stderr, "CORVANE ONE: the program provides no view to build the application into.\n");
@@ -40,5 +39,6 @@ extern "C" Q_DECL_EXPORT int corvaneAppMain()
     }
     // The view controller owns the root from here on, like any child widget.
     viewController->layout()->addWidget(new corvane::CorvaneOneApp(viewController));
+    corvane::setApplicationIconAfterFirstPaint(*viewController->window());
     return 0;
 }

@@ -60,8 +60,15 @@ private slots:
 
         QString window;
         QVERIFY(waitUntil([&] { return !(window = programWindow()).isEmpty(); }, 30s));
-        const QString properties = run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("WM_CLASS"),
-                                                                 QStringLiteral("_NET_WM_ICON")});
+        // The icon follows the first frame.
+        QString properties;
+        QVERIFY(waitUntil(
+            [&] {
+                properties = run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("WM_CLASS"),
+                                                           QStringLiteral("_NET_WM_ICON")});
+                return properties.contains(QStringLiteral("Icon ("));
+            },
+            30s));
         program.terminate();
         QVERIFY(program.waitForFinished(30000));
 
