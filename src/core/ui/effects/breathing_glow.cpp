@@ -6,7 +6,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <array>
+#include <vector>
 #include <cmath>
 
 namespace corvane {
@@ -64,29 +64,37 @@ QPixmap blurredBox(QSizeF box, qreal cornerRadius, const SoftShadow& shadow, qre
     return pixmap;
 }
 
-// One piece of a picture along one axis: where it is taken from (device pixels) and where it goes
-// (logical pixels).
+// Along a straight edge the middle of a glow is the same all the way, so a long box is drawn from
+// a picture of a short one: its two ends as they are and its middle repeated, this long each
+// (logical pixels). Every piece is copied at its size, never stretched.
+constexpr qreal repeatedLength = 32;
+
+// One piece of a picture along one axis, in device pixels: where it is taken from and where it goes.
 struct Piece {
-    qreal sourceStart;
-    qreal sourceLength;
-    qreal targetStart;
-    qreal targetLength;
+    int sourceStart;
+    int length;
+    int targetStart;
+    bool middle;
 };
 
-// A picture `source` device pixels long drawn over `target` logical pixels in three pieces: its two
-// ends kept and the middle stretched (along a straight edge the middle of a glow is uniform).
-std::array<Piece, 3> axisPieces(qreal source, qreal target, qreal dpr)
+// A picture `source` device pixels long over `target` device pixels: the picture whole when they
+// match, else its two ends and between them its middle as often as it takes, the last one cut.
+std::vector<Piece> axisPieces(int source, int target, qreal dpr)
 {
-    const qreal end = std::floor(source / 2) - 1;
-    const qreal endTarget = end / dpr;
-    return {{{0, end, 0, endTarget},
-             {end, source - 2 * end, endTarget, target - 2 * endTarget},
-             {source - end, end, target - endTarget, endTarget}}};
+    if (source >= target)
+        return {{0, std::min(source, target), 0, false}};
+    const int middle = std::min(source, int(std::ceil(repeatedLength * dpr)));
+    const int end = (source - middle) / 2;
+    std::vector<Piece> pieces{{0, end, 0, false}};
+    for (int at = end; at < target - end; at += middle)
+        pieces.push_back({end, std::min(middle, target - end - at), at, true});
+    pieces.push_back({source - end, end, target - end, false});
+    return pieces;
 }
 
-qreal snapped(qreal value, qreal dpr)
+int snapped(qreal value, qreal dpr)
 {
-    return std::round(value * dpr) / dpr;
+    return int(std::lround(value * dpr));
 }
 
 } // namespace
@@ -123,7 +131,7 @@ void BreathingGlow::prepare(QSizeF box, qreal cornerRadius, qreal dpr)
 {
     // A box longer than its corners and their blur is drawn from one just long enough for them.
     const qreal corner = 2 * (cornerRadius + std::max({at0_.spread, at1_.spread, 0.0}) + reach()) + 4;
-    const QSizeF source(std::min(box.width(), corner), std::min(box.height(), corner));
+    const QSizeF source(std::min(box.width(), corner + repeatedLength), std::min(box.height(), corner + repeatedLength));
     if (!steps_.empty() && preparedRadius_ == cornerRadius && preparedDpr_ == dpr && preparedBox_ == source)
         return;
     steps_.clear();
@@ -133,7 +141,7 @@ void BreathingGlow::prepare(QSizeF box, qreal cornerRadius, qreal dpr)
         const qreal t = count == 1 ? 0 : qreal(index) / (count - 1);
         const SoftShadow shadow = at(t);
         const qreal margin = softShadowReach(shadow);
-        steps_.push_back({t, blurredBox(source, cornerRadius, shadow, margin, dpr, fadeOut_), margin, source});
+        steps_.push_back({t, blurredBox(source, cornerRadius, shadow, margin, dpr, fadeOut_), margin});
     }
     preparedRadius_ = cornerRadius;
     preparedDpr_ = dpr;
@@ -166,29 +174,23 @@ void BreathingGlow::paintStep(QPainter& painter, const Step& step, const QRectF&
 {
     const qreal dpr = step.picture.devicePixelRatio();
     const QRectF outer = box.translated(at(t).offset).adjusted(-step.margin, -step.margin, step.margin, step.margin);
-    const QRectF target(QPointF(snapped(outer.left(), dpr), snapped(outer.top(), dpr)),
-                        QPointF(snapped(outer.right(), dpr), snapped(outer.bottom(), dpr)));
+    const QPoint topLeft(snapped(outer.left(), dpr), snapped(outer.top(), dpr));
+    const QSize target(snapped(outer.right(), dpr) - topLeft.x(), snapped(outer.bottom(), dpr) - topLeft.y());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Copied at its size onto whole pixels it needs no smoothing, which would take the raster
+    // engine off its plain copy; a scaled or turned painter (a widget in motion) still smooths.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, painter.transform().type() > QTransform::TxTranslate);
     painter.setOpacity(painter.opacity() * opacity);
-    const QSizeF source = step.picture.size();
-    if (step.box == box.size()) {
-        painter.drawPixmap(target, step.picture, QRectF(QPointF(), source));
-    } else {
-        const auto columns = axisPieces(source.width(), target.width(), dpr);
-        const auto rows = axisPieces(source.height(), target.height(), dpr);
-        for (const Piece& column : columns) {
-            for (const Piece& row : rows) {
-                if (middle_ == Middle::hiddenByTheBox && &column == &columns[1] && &row == &rows[1])
-                    continue;
-                const QRectF to(target.left() + column.targetStart, target.top() + row.targetStart,
-                                column.targetLength, row.targetLength);
-                if (!to.isEmpty())
-                    painter.drawPixmap(to, step.picture,
-                                       QRectF(column.sourceStart, row.sourceStart, column.sourceLength,
-                                              row.sourceLength));
-            }
+    const QSize source = step.picture.size();
+    const std::vector<Piece> columns = axisPieces(source.width(), target.width(), dpr);
+    const std::vector<Piece> rows = axisPieces(source.height(), target.height(), dpr);
+    for (const Piece& column : columns) {
+        for (const Piece& row : rows) {
+            if (middle_ == Middle::hiddenByTheBox && column.middle && row.middle)
+                continue;
+            painter.drawPixmap(QPointF(topLeft + QPoint(column.targetStart, row.targetStart)) / dpr, step.picture,
+                               QRectF(column.sourceStart, row.sourceStart, column.length, row.length));
         }
     }
     painter.restore();

@@ -13,8 +13,9 @@ namespace corvane {
 // A soft glow around a rounded box that moves between two shadows with one value t (0..1): the
 // colour's opacity, blur, spread and offset each go linearly from `at0` to `at1` (both of one
 // colour). It is drawn from a few blurred pictures made once per corner radius and device pixel
-// ratio, blending the two nearest to t; a large box is drawn as nine stretched pieces of a small
-// one, so neither the frame rate nor the size of the box makes it blur again.
+// ratio, blending the two nearest to t; a large box is drawn from pieces of a small one, its
+// corners as they are and its straight middles repeated, so neither the frame rate nor the size of
+// the box makes it blur again, and no piece is stretched.
 class BreathingGlow {
 public:
     // Whether what the glow is around hides its middle, which then need not be drawn.
@@ -44,7 +45,6 @@ private:
         QPixmap picture;
         // Distance from the picture's edge to the box it was made for.
         qreal margin;
-        QSizeF box;
     };
 
     void prepare(QSizeF box, qreal cornerRadius, qreal dpr);

@@ -1,5 +1,7 @@
 #include "core/ui/effects/cached_layer.h"
 
+#include "core/ui/effects/paint_by_rect.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -23,14 +25,15 @@ void CachedLayer::paintEvent(QPaintEvent* event)
     if (presentation_.opacity <= 0)
         return;
     QPainter painter(this);
-    if (presentation_ == Presentation{}) {
-        const QRect dirty = event->rect();
-        painter.drawPixmap(dirty, cache_,
-                           QRectF(QPointF(dirty.topLeft()) * dpr, QSizeF(dirty.size()) * dpr).toRect());
+    painter.setOpacity(std::min<qreal>(presentation_.opacity, 1));
+    if (presentation_.scale == 1) {
+        // Shifted by whole device pixels and copied as it is: a shift of a fraction would resample
+        // the picture on every frame, and a soft layer moving by under a pixel shows no difference.
+        const QPointF shift = QPointF((presentation_.offset * dpr).toPoint()) / dpr;
+        paintByRect(painter, event->region(), [&](const QRect&) { painter.drawPixmap(shift, cache_); });
         return;
     }
     // The painter is clipped to the repainted area, so a moved picture costs only that area.
-    painter.setOpacity(std::min<qreal>(presentation_.opacity, 1));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPointF centre = QRectF(rect()).center();
     painter.translate(centre + presentation_.offset);

@@ -2,7 +2,9 @@
 
 #include "core/theme/theme_palette.h"
 #include "core/ui/animation_curve.h"
+#include "core/ui/effects/paint_by_rect.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -52,23 +54,35 @@ SoftShadow BreathingGoldFrame::glow() const
     return glow_.at(breath());
 }
 
+QRegion BreathingGoldFrame::hiddenByTheCard() const
+{
+    // The card's glass is opaque but for its rounded corners.
+    const QRect card = content_->geometry();
+    const int corner = int(std::ceil(cornerRadius_ * (1 - M_SQRT1_2))) + 1;
+    return card.adjusted(corner, corner, -corner, -corner);
+}
+
 void BreathingGoldFrame::follow()
 {
     if (std::abs(breath() - shownBreath_) < breathStep)
         return;
-    // The card covers the glow but for its rounded corners: only the ring around it changes.
-    const QRect card = content_->geometry();
-    const int corner = int(std::ceil(cornerRadius_ * (1 - M_SQRT1_2))) + 1;
-    update(QRegion(rect()) - QRegion(card.adjusted(corner, corner, -corner, -corner)));
+    // Only the ring around the card changes.
+    update(QRegion(rect()) - hiddenByTheCard());
 }
 
-void BreathingGoldFrame::paintEvent(QPaintEvent*)
+void BreathingGoldFrame::paintEvent(QPaintEvent* event)
 {
+    // What the card repaints inside itself (its button, its fields) needs nothing from here.
+    const QRegion shown = event->region() - hiddenByTheCard();
+    if (shown.isEmpty())
+        return;
     QPainter painter(this);
     const QRectF card = content_->geometry();
-    dropShadow_.paint(painter, card, cornerRadius_ + 2, 0);
     shownBreath_ = breath();
-    glow_.paint(painter, card, cornerRadius_ + 2, shownBreath_);
+    paintByRect(painter, shown, [&](const QRect&) {
+        dropShadow_.paint(painter, card, cornerRadius_ + 2, 0);
+        glow_.paint(painter, card, cornerRadius_ + 2, shownBreath_);
+    });
 }
 
 } // namespace corvane

@@ -29,6 +29,8 @@ protected:
 
 private:
     [[nodiscard]] qreal breath() const;
+    // Where the card hides everything the frame draws.
+    [[nodiscard]] QRegion hiddenByTheCard() const;
     void follow();
 
     qreal cornerRadius_;

@@ -4,6 +4,7 @@
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
 #include "core/ui/action_button.h"
+#include "core/ui/effects/paint_by_rect.h"
 #include "core/ui/error_panel.h"
 #include "core/ui/focus.h"
 #include "core/ui/icon_button.h"
@@ -265,12 +266,17 @@ const QPixmap& LuxuryLoginCard::glass()
 
 void LuxuryLoginCard::paintEvent(QPaintEvent* event)
 {
+    // The button's fill hides both the glass and the button's glow beneath it: as its light band
+    // sweeps across, nothing here is drawn again.
+    const QRegion shown = event->region() - signIn_->opaqueArea();
+    if (shown.isEmpty())
+        return;
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    const qreal ratio = glass().devicePixelRatio();
-    painter.drawPixmap(dirty, glass_, QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio).toRect());
-    painter.setRenderHint(QPainter::Antialiasing);
-    signIn_->paintGlow(painter, QRectF(signIn_->geometry()));
+    const QPixmap& picture = glass();
+    paintByRect(painter, shown, [&](const QRect&) {
+        painter.drawPixmap(QPointF(0, 0), picture);
+        signIn_->paintGlow(painter, QRectF(signIn_->geometry()));
+    });
 }
 
 } // namespace corvane

@@ -3,6 +3,7 @@
 #include "core/theme/theme_palette.h"
 #include "core/ui/animation_curve.h"
 #include "core/ui/animation_interval.h"
+#include "core/ui/effects/alpha_mask.h"
 #include "core/ui/effects/gaussian_blur.h"
 #include "core/ui/shown_guard.h"
 
@@ -158,6 +159,9 @@ void OfficialLogo::setEdge(int edge)
     edge_ = edge;
     face_ = {};
     band_ = {};
+    outline_ = {};
+    squareShape_ = {};
+    glowShown_.reset();
     setFixedSize(sizeHint());
     update();
 }
@@ -302,24 +306,84 @@ const QPixmap& OfficialLogo::face(qreal dpr)
     return face_;
 }
 
-const QPixmap& OfficialLogo::band(qreal dpr)
+const OfficialLogo::Band& OfficialLogo::band(qreal dpr)
 {
-    if (!band_.isNull() && band_.devicePixelRatio() == dpr)
+    if (!band_.picture.isNull() && band_.picture.devicePixelRatio() == dpr)
         return band_;
     const qreal reach = bandGlowReach();
     const QRectF box = bandBox(edge_).translated(-bandBox(edge_).topLeft() + QPointF(reach, reach));
-    band_ = blankPicture(box.size() + QSizeF(2 * reach, 2 * reach), dpr);
-    QPainter painter(&band_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paintSoftShadow(painter, box, 0, bandGlow);
-    QLinearGradient light(box.topLeft(), box.bottomLeft());
-    light.setColorAt(0, withOpacity(Theme::paleGold, 0));
-    light.setColorAt(0.25, withOpacity(Theme::paleGold, 0.10));
-    light.setColorAt(0.5, withOpacity(Theme::paleGold, 0.78));
-    light.setColorAt(0.75, withOpacity(Theme::paleGold, 0.10));
-    light.setColorAt(1, withOpacity(Theme::paleGold, 0));
-    painter.fillRect(box, light);
+    QPixmap upright = blankPicture(box.size() + QSizeF(2 * reach, 2 * reach), dpr);
+    {
+        QPainter painter(&upright);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintSoftShadow(painter, box, 0, bandGlow);
+        QLinearGradient light(box.topLeft(), box.bottomLeft());
+        light.setColorAt(0, withOpacity(Theme::paleGold, 0));
+        light.setColorAt(0.25, withOpacity(Theme::paleGold, 0.10));
+        light.setColorAt(0.5, withOpacity(Theme::paleGold, 0.78));
+        light.setColorAt(0.75, withOpacity(Theme::paleGold, 0.10));
+        light.setColorAt(1, withOpacity(Theme::paleGold, 0));
+        painter.fillRect(box, light);
+    }
+    // Turned once: each frame only shifts it sideways, so it is copied rather than turned again.
+    const QTransform turned = bandLayer(0);
+    const QPointF uprightCorner = bandBox(edge_).topLeft() - QPointF(reach, reach);
+    const QRectF bounds = turned.mapRect(QRectF(uprightCorner, QSizeF(upright.size()) / dpr));
+    const QPointF corner = QPointF((bounds.topLeft() * dpr).toPoint()) / dpr;
+    band_.picture = blankPicture(QSizeF(std::ceil(bounds.right() - corner.x()) + 1, std::ceil(bounds.bottom() - corner.y()) + 1), dpr);
+    band_.corner = corner;
+    QPainter painter(&band_.picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(-corner);
+    painter.setTransform(turned, true);
+    painter.drawPixmap(uprightCorner, upright);
     return band_;
+}
+
+const QPixmap& OfficialLogo::outline(qreal dpr)
+{
+    if (!outline_.isNull() && outline_.devicePixelRatio() == dpr)
+        return outline_;
+    // At full strength, a pixel of room around the square for the line's outer half.
+    outline_ = blankPicture(QSizeF(edge_ + 2, edge_ + 2), dpr);
+    QPainter painter(&outline_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal radius = cornerShare * edge_;
+    painter.setPen(QPen(Theme::gold, outlineWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(1, 1, edge_, edge_), radius, radius);
+    return outline_;
+}
+
+const QImage& OfficialLogo::squareShape(qreal dpr)
+{
+    if (!squareShape_.isNull() && squareShape_.devicePixelRatio() == dpr)
+        return squareShape_;
+    squareShape_ = QImage((QSizeF(edge_, edge_) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    squareShape_.setDevicePixelRatio(dpr);
+    squareShape_.fill(Qt::transparent);
+    QPainter painter(&squareShape_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal radius = cornerShare * edge_;
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(0, 0, edge_, edge_), radius, radius);
+    painter.fillPath(shape, Qt::white);
+    return squareShape_;
+}
+
+QImage OfficialLogo::sweepLayer(qreal shift, qreal dpr)
+{
+    const Band& light = band(dpr);
+    QImage layer((QSizeF(edge_, edge_) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(dpr);
+    layer.fill(Qt::transparent);
+    {
+        QPainter painter(&layer);
+        const qreal x = std::round((light.corner.x() + shift) * dpr) / dpr;
+        painter.drawPixmap(QPointF(x, light.corner.y()), light.picture);
+    }
+    keepWithin(layer, squareShape(dpr));
+    return layer;
 }
 
 QTransform OfficialLogo::motion(const Look& look) const
@@ -336,27 +400,32 @@ QTransform OfficialLogo::motion(const Look& look) const
         .translate(-middle.x(), -middle.y());
 }
 
-void OfficialLogo::paintGlow(QPainter& painter, const QTransform& motion, qreal dpr)
+const QImage& OfficialLogo::glowLayer(const Look& look, const QTransform& motion, qreal dpr)
 {
     const QSize pixels = (QSizeF(size()) * dpr).toSize();
     if (glowLayer_.size() != pixels || glowLayer_.devicePixelRatio() != dpr) {
         glowLayer_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         glowLayer_.setDevicePixelRatio(dpr);
         edgeFade_ = edgeFade(size(), dpr);
+        glowShown_.reset();
     }
+    // The light band crosses at every frame; the glow only changes by a visible step.
+    const GlowShown wanted{look.goldAlpha, look.goldBlur, look.goldSpread, look.paleAlpha, look.paleBlur, hovered_, motion};
+    if (glowShown_ == wanted)
+        return glowLayer_;
+    glowShown_ = wanted;
     glowLayer_.fill(Qt::transparent);
-    QPainter layer(&glowLayer_);
-    layer.setTransform(motion);
-    const QRectF box = square();
-    const qreal radius = cornerShare * edge_ + glowCornerExtra;
-    const qreal a = ambient();
-    (hovered_ ? hoveredGlow_ : restingGlow_).paint(layer, box, radius, a);
-    paleGlow_.paint(layer, box, radius, a);
-    layer.resetTransform();
-    layer.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    layer.drawImage(QPointF(), edgeFade_);
-    layer.end();
-    painter.drawImage(QPointF(), glowLayer_);
+    {
+        QPainter layer(&glowLayer_);
+        layer.setTransform(motion);
+        const QRectF box = square();
+        const qreal radius = cornerShare * edge_ + glowCornerExtra;
+        const qreal a = ambient();
+        (hovered_ ? hoveredGlow_ : restingGlow_).paint(layer, box, radius, a);
+        paleGlow_.paint(layer, box, radius, a);
+    }
+    keepWithin(glowLayer_, edgeFade_);
+    return glowLayer_;
 }
 
 void OfficialLogo::paintEvent(QPaintEvent*)
@@ -364,34 +433,20 @@ void OfficialLogo::paintEvent(QPaintEvent*)
     const Look now = look();
     painted_ = now;
     const qreal dpr = devicePixelRatioF();
-    const QRectF box = square();
-    const qreal radius = cornerShare * edge_;
     const QTransform moved = motion(now);
 
     QPainter painter(this);
-    paintGlow(painter, moved, dpr);
-
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawImage(QPointF(), glowLayer(now, moved, dpr));
+    // At rest every picture is copied at its size; only while the logo comes in or lifts are they
+    // turned and scaled.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, !moved.isIdentity());
     painter.setTransform(moved);
-    painter.drawPixmap(box.topLeft(), face(dpr));
-
-    QPainterPath shape;
-    shape.addRoundedRect(box, radius, radius);
-    if (now.sweepShift) {
-        painter.save();
-        painter.setClipPath(shape, Qt::IntersectClip);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.translate(box.topLeft());
-        painter.setTransform(bandLayer(*now.sweepShift), true);
-        const qreal reach = bandGlowReach();
-        painter.drawPixmap(bandBox(edge_).topLeft() - QPointF(reach, reach), band(dpr));
-        painter.restore();
-    }
-
-    painter.setPen(QPen(withOpacity(Theme::gold, outlineOpacity()), outlineWidth));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(shape);
+    const QPointF corner = square().topLeft();
+    painter.drawPixmap(corner, face(dpr));
+    if (now.sweepShift)
+        painter.drawImage(corner, sweepLayer(*now.sweepShift, dpr));
+    painter.setOpacity(outlineOpacity());
+    painter.drawPixmap(corner - QPointF(1, 1), outline(dpr));
 }
 
 } // namespace corvane

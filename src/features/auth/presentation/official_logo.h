@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QTransform>
 #include <QWidget>
 
 #include <optional>
@@ -84,11 +85,32 @@ private:
     void repaintIfChanged();
     void setHovered(bool hovered);
     [[nodiscard]] QRectF square() const;
+    // The light band with its glow, already turned, and where it lies in the square unshifted.
+    struct Band {
+        QPixmap picture;
+        QPointF corner;
+    };
+    // What the glow layer holds.
+    struct GlowShown {
+        int goldAlpha;
+        int goldBlur;
+        int goldSpread;
+        int paleAlpha;
+        int paleBlur;
+        bool hovered;
+        QTransform motion;
+        friend bool operator==(const GlowShown&, const GlowShown&) = default;
+    };
+
     [[nodiscard]] const QPixmap& face(qreal dpr);
-    [[nodiscard]] const QPixmap& band(qreal dpr);
+    [[nodiscard]] const Band& band(qreal dpr);
+    [[nodiscard]] const QPixmap& outline(qreal dpr);
+    [[nodiscard]] const QImage& squareShape(qreal dpr);
+    // The band shifted by `shift` and cut to the rounded square, the square's size.
+    [[nodiscard]] QImage sweepLayer(qreal shift, qreal dpr);
     [[nodiscard]] QTransform bandLayer(qreal shift) const;
     [[nodiscard]] QTransform motion(const Look& look) const;
-    void paintGlow(QPainter& painter, const QTransform& motion, qreal dpr);
+    [[nodiscard]] const QImage& glowLayer(const Look& look, const QTransform& motion, qreal dpr);
 
     int edge_;
     bool hovered_ = false;
@@ -101,12 +123,16 @@ private:
     BreathingGlow restingGlow_;
     BreathingGlow hoveredGlow_;
     BreathingGlow paleGlow_;
-    // The fill and emblem, and the light band with its glow: drawn once per edge and pixel ratio.
+    // The fill and emblem, the light band with its glow, the outline at full strength and the
+    // rounded square that cuts the band: drawn once per edge and pixel ratio.
     QPixmap face_;
-    QPixmap band_;
-    // The glow is drawn into this layer each frame and faded out towards the widget's edges.
+    Band band_;
+    QPixmap outline_;
+    QImage squareShape_;
+    // The glow, drawn into this layer when it changes and faded out towards the widget's edges.
     QImage glowLayer_;
     QImage edgeFade_;
+    std::optional<GlowShown> glowShown_;
     std::optional<Look> painted_;
 };
 

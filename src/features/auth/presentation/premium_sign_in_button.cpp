@@ -3,6 +3,7 @@
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
 #include "core/ui/effects/motion_effect.h"
+#include "core/ui/effects/paint_by_rect.h"
 #include "core/ui/icons.h"
 #include "core/ui/labels.h"
 #include "core/ui/spinner.h"
@@ -12,7 +13,10 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
+
+#include <cmath>
 
 namespace corvane {
 namespace {
@@ -183,38 +187,70 @@ QRect PremiumSignInButton::glowArea() const
     return QRectF(geometry()).adjusted(-reach, -reach, reach, reach).toAlignedRect();
 }
 
+QRegion PremiumSignInButton::opaqueArea() const
+{
+    if (!isVisible())
+        return {};
+    const QRect box = geometry();
+    const int corner = int(std::ceil(cornerRadius));
+    return QRegion(box.adjusted(corner, 0, -corner, 0)) + QRegion(box.adjusted(0, corner, 0, -corner));
+}
+
 void PremiumSignInButton::resizeEvent(QResizeEvent* event)
 {
     HoverButton::resizeEvent(event);
     shimmer_->setGeometry(rect());
 }
 
-void PremiumSignInButton::paintEvent(QPaintEvent*)
+const QPixmap& PremiumSignInButton::fill(bool gold)
 {
-    QPainter painter(this);
+    QPixmap& picture = gold ? goldFill_ : greyFill_;
+    const qreal dpr = devicePixelRatioF();
+    if (picture.size() == (QSizeF(size()) * dpr).toSize() && picture.devicePixelRatio() == dpr)
+        return picture;
+    picture = QPixmap((QSizeF(size()) * dpr).toSize());
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
-    // Gold over grey, so that the two cross-fade without the page showing through.
-    const qreal gold = fillGoldShare();
-    if (gold < 1)
+    if (!gold) {
         painter.fillPath(shape, Theme::buttonDisabledFill);
-    if (gold > 0) {
-        painter.setOpacity(gold);
-        QLinearGradient metal(rect().topLeft(), rect().topRight());
-        metal.setColorAt(0.0, Theme::deepGold);
-        metal.setColorAt(0.45, Theme::gold);
-        metal.setColorAt(1.0, Theme::lightGold);
-        painter.fillPath(shape, metal);
-        // A sheen on the upper half gives the gold its polish.
-        QLinearGradient sheen(rect().topLeft(), QPointF(rect().left(), rect().center().y()));
-        sheen.setColorAt(0.0, withOpacity(Theme::paleGold, sheenOpacity));
-        sheen.setColorAt(1.0, withOpacity(Theme::paleGold, 0));
-        painter.fillPath(shape, sheen);
-        painter.setOpacity(1);
+        return picture;
     }
+    QLinearGradient metal(rect().topLeft(), rect().topRight());
+    metal.setColorAt(0.0, Theme::deepGold);
+    metal.setColorAt(0.45, Theme::gold);
+    metal.setColorAt(1.0, Theme::lightGold);
+    painter.fillPath(shape, metal);
+    // A sheen on the upper half gives the gold its polish.
+    QLinearGradient sheen(rect().topLeft(), QPointF(rect().left(), rect().center().y()));
+    sheen.setColorAt(0.0, withOpacity(Theme::paleGold, sheenOpacity));
+    sheen.setColorAt(1.0, withOpacity(Theme::paleGold, 0));
+    painter.fillPath(shape, sheen);
+    return picture;
+}
+
+void PremiumSignInButton::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    // Gold over grey, so that the two cross-fade without the page showing through. Both are
+    // copied from their pictures: the light band repaints a strip of the button every frame.
+    const qreal gold = fillGoldShare();
+    paintByRect(painter, event->region(), [&](const QRect&) {
+        if (gold < 1)
+            painter.drawPixmap(QPointF(0, 0), fill(false));
+        if (gold > 0) {
+            painter.setOpacity(gold);
+            painter.drawPixmap(QPointF(0, 0), fill(true));
+        }
+    });
     if (!isEnabled())
         return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
     if (isDown())
         painter.fillPath(shape, withOpacity(Theme::shadow, pressedShade));
     if (hasFocus()) {

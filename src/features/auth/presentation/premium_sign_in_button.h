@@ -6,6 +6,9 @@
 #include "core/ui/hover_button.h"
 #include "core/ui/implicit_transition.h"
 
+#include <QPixmap>
+#include <QRegion>
+
 #include <optional>
 
 class QLabel;
@@ -55,6 +58,9 @@ public:
     void paintGlow(QPainter& painter, const QRectF& box);
     // Where the glow may paint, in the parent's coordinates.
     [[nodiscard]] QRect glowArea() const;
+    // Where the button's fill hides whatever lies beneath it, in the parent's coordinates: all of
+    // it but its rounded corners (grown on hover, it still covers that); nothing while hidden.
+    [[nodiscard]] QRegion opaqueArea() const;
 
     static constexpr qreal cornerRadius = 15;
 
@@ -70,6 +76,8 @@ protected:
 
 private:
     void setHovered(bool hovered);
+    // The gold or the grey fill, drawn once per size and pixel ratio.
+    [[nodiscard]] const QPixmap& fill(bool gold);
 
     Content content_ = Content::signIn;
     bool hovered_ = false;
@@ -83,6 +91,8 @@ private:
     QLabel* label_;
     QLabel* arrow_;
     ShimmerBand* shimmer_;
+    QPixmap goldFill_;
+    QPixmap greyFill_;
 };
 
 } // namespace corvane

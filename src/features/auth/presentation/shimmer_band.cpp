@@ -1,7 +1,9 @@
 #include "features/auth/presentation/shimmer_band.h"
 
 #include "core/theme/theme_palette.h"
+#include "core/ui/effects/alpha_mask.h"
 #include "core/ui/effects/gaussian_blur.h"
+#include "core/ui/effects/paint_by_rect.h"
 #include "core/ui/effects/soft_shadow.h"
 
 #include <QImage>
@@ -122,16 +124,47 @@ const QPixmap& ShimmerBand::picture()
     return picture_;
 }
 
+const QImage& ShimmerBand::shape()
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    if (shape_.size() == pixels && shape_.devicePixelRatio() == dpr)
+        return shape_;
+    shape_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    shape_.setDevicePixelRatio(dpr);
+    shape_.fill(Qt::transparent);
+    QPainter painter(&shape_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(rect()), cornerRadius_, cornerRadius_);
+    painter.fillPath(rounded, Qt::white);
+    return shape_;
+}
+
 void ShimmerBand::paintEvent(QPaintEvent* event)
 {
-    if (!event->rect().intersects(paintedArea()) || size().isEmpty())
+    const QRect area = paintedArea() & rect();
+    if (!event->rect().intersects(area))
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), cornerRadius_, cornerRadius_);
-    painter.setClipPath(shape);
-    painter.drawPixmap(pictureTopLeft(), picture());
+    const int corner = int(std::ceil(cornerRadius_));
+    if (area.left() >= corner && area.right() < width() - corner) {
+        // Between the rounded ends the control's own rect clips the band as its shape does.
+        paintByRect(painter, event->region(), [&](const QRect&) { painter.drawPixmap(pictureTopLeft(), picture()); });
+        return;
+    }
+    // Over a rounded end: the band's part inside the control, cut to its shape.
+    const qreal dpr = devicePixelRatioF();
+    const QPoint origin = (QPointF(area.topLeft()) * dpr).toPoint();
+    QImage part((QSizeF(area.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    part.setDevicePixelRatio(dpr);
+    part.fill(Qt::transparent);
+    {
+        QPainter onto(&part);
+        onto.drawPixmap(pictureTopLeft() - QPointF(area.topLeft()), picture());
+    }
+    keepWithin(part, shape(), origin);
+    paintByRect(painter, event->region(), [&](const QRect&) { painter.drawImage(QPointF(area.topLeft()), part); });
 }
 
 } // namespace corvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -29,10 +30,13 @@ private:
     [[nodiscard]] QPointF pictureTopLeft() const;
     [[nodiscard]] QSizeF pictureSize() const;
     const QPixmap& picture();
+    // The control's rounded shape, opaque inside, to cut the band to near its ends.
+    const QImage& shape();
 
     qreal cornerRadius_;
     qreal progress_ = 0;
     QPixmap picture_;
+    QImage shape_;
 };
 
 } // namespace corvane

@@ -110,8 +110,9 @@ private slots:
     void inBetweenItLiesBetweenItsNeighbours()
     {
         BreathingGlow glow(rest, full);
+        // Just outside the card's edge, where neighbouring steps differ by more than rounding.
         const auto alphaFor = [&](qreal t) {
-            return alphaAt(picture(1, [&](QPainter& painter) { glow.paint(painter, card, radius, t); }), {100, 290});
+            return alphaAt(picture(1, [&](QPainter& painter) { glow.paint(painter, card, radius, t); }), {114, 290});
         };
         const int low = alphaFor(0.25);
         const int middle = alphaFor(0.375);
