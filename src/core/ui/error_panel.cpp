@@ -5,7 +5,6 @@
 #include "core/ui/action_button.h"
 #include "core/ui/icons.h"
 #include "core/ui/labels.h"
-#include "core/ui/wrapping_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,12 +18,34 @@ constexpr int iconSize = 20;
 constexpr int actionHeight = 34;
 constexpr qreal fillOpacity = 0.12;
 constexpr qreal borderOpacity = 0.38;
+// A run of characters without a space longer than this gets places where a line may break.
+constexpr qsizetype longestUnbrokenRun = 24;
+
+// The message with a zero-width space in every long run of characters: a server's message may be
+// one word longer than the panel, which would otherwise run out of it instead of wrapping.
+QString breakableAnywhere(const QString& message)
+{
+    QString shown;
+    shown.reserve(message.size() + message.size() / longestUnbrokenRun);
+    qsizetype run = 0;
+    for (const QChar c : message) {
+        run = c.isSpace() ? 0 : run + 1;
+        // Never between the halves of a surrogate pair.
+        if (run > longestUnbrokenRun && !c.isLowSurrogate()) {
+            shown += QChar(0x200B);
+            run = 1;
+        }
+        shown += c;
+    }
+    return shown;
+}
 } // namespace
 
 ErrorPanel::ErrorPanel(const std::optional<QString>& actionLabel, QWidget* parent)
-    // Wrapping inside a word too: a server's message may be one long run of characters.
-    : QWidget(parent), message_(makeLabel<WrappingLabel>(QString(), TextStyles::body.font(), Theme::errorText, this))
+    : QWidget(parent), message_(makeLabel(QString(), TextStyles::body.font(), Theme::errorText, this))
 {
+    message_->setObjectName(QStringLiteral("errorMessage"));
+    message_->setWordWrap(true);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 11, actionLabel ? 8 : 14, 11);
     row->setSpacing(10);
@@ -41,13 +62,14 @@ ErrorPanel::ErrorPanel(const std::optional<QString>& actionLabel, QWidget* paren
 
 void ErrorPanel::setMessage(const QString& message)
 {
-    message_->setText(message);
+    text_ = message;
+    message_->setText(breakableAnywhere(message));
     setAccessibleName(message);
 }
 
 QString ErrorPanel::message() const
 {
-    return message_->text();
+    return text_;
 }
 
 void ErrorPanel::setActionAvailable(bool available)

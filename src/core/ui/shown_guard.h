@@ -41,8 +41,9 @@ void runAfterFirstPaint(Screen& screen, std::function<void()> start);
 // widget is first shown, provided it is still visible then; never once it is gone.
 void runAfterFirstShow(QWidget& widget, std::function<void()> start);
 
-// The same once the widget's first frame has been painted, provided it is still visible then: for
-// work that must not delay that frame.
-void runAfterFirstPaintOf(QWidget& widget, std::function<void()> start);
+// The same once the first frame of the widget's window is on the screen, provided the widget is
+// still visible then: for work that must not delay that frame. It does not wait for the widget's
+// own paint, which never comes while opaque children cover it.
+void runAfterWindowFirstFrame(QWidget& widget, std::function<void()> start);
 
 } // namespace corvane

@@ -520,6 +520,9 @@ private slots:
         QTest::newRow("one word") << word << QString(300, QLatin1Char('x')) + QStringLiteral("…");
         const QByteArray words = QByteArray("no such user ").repeated((1 << 20) / 13);
         QTest::newRow("words") << words << QString::fromLatin1(words.left(300)) + QStringLiteral("…");
+        // Two lines in the card: both show.
+        QTest::newRow("a short sentence") << QByteArray("No active account found with the given credentials.")
+                                          << QStringLiteral("No active account found with the given credentials.");
     }
 
     // The panel under the password field shows the server's first 300 characters and an
@@ -544,8 +547,12 @@ private slots:
         QVERIFY(login.card()->width() <= 470);
         const QRect text(panel->mapTo(login.card(), QPoint(0, 0)), panel->size());
         QVERIFY2(login.card()->rect().contains(text), qPrintable(describe(text)));
-        // Wrapped: the text takes several lines of the panel, none wider than it.
-        QVERIFY(panel->height() > 3 * panel->fontMetrics().height());
+        // Wrapped: the text takes as many lines of the panel as it needs, none wider than it.
+        const QLabel* messageLabel = panel->findChild<QLabel*>(QStringLiteral("errorMessage"));
+        QVERIFY(messageLabel);
+        QVERIFY2(messageLabel->height() >= messageLabel->heightForWidth(messageLabel->width()),
+                 qPrintable(QStringLiteral("%1 px, its lines take %2").arg(messageLabel->height()).arg(messageLabel->heightForWidth(messageLabel->width()))));
+        QVERIFY(messageLabel->height() > messageLabel->fontMetrics().lineSpacing());
     }
 
     // The badge names the company by the first 300 characters of the server's name and currency.

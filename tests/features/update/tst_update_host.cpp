@@ -111,18 +111,20 @@ private:
     QPushButton* pageButton_ = nullptr;
     QPointer<FirstPaintWatch> firstPaint_;
 
-    // Shows the host and lets its first check end.
-    void start()
+    // Shows the host and lets its first check end. An opaque page covers the host whole, so that
+    // the host itself is never painted.
+    void start(bool opaquePage = false)
     {
         window_ = std::make_unique<QWidget>();
         window_->resize(900, 650);
         auto* page = new QWidget;
+        page->setAutoFillBackground(opaquePage);
         pageButton_ = new QPushButton(QStringLiteral("page"), page);
         auto* layout = new QVBoxLayout(window_.get());
         layout->setContentsMargins(0, 0, 0, 0);
         host_ = new UpdateHost(page, window_.get(), [script = script_] { return test::scriptedCoordinator(script); });
         layout->addWidget(host_);
-        firstPaint_ = new FirstPaintWatch(*host_, *script_);
+        firstPaint_ = new FirstPaintWatch(*page, *script_);
         pageButton_->setFocus();
         window_->show();
         window_->activateWindow();
@@ -198,9 +200,17 @@ private slots:
     }
 
     // The check, and whatever it sends, waits until the first frame has been painted.
+    void theCheckStartsAfterTheFirstFrame_data()
+    {
+        QTest::addColumn<bool>("opaquePage");
+        QTest::newRow("page drawn over the host") << false;
+        QTest::newRow("opaque page hiding the host") << true;
+    }
+
     void theCheckStartsAfterTheFirstFrame()
     {
-        start();
+        QFETCH(bool, opaquePage);
+        start(opaquePage);
         QVERIFY(firstPaint_);
         QCOMPARE(firstPaint_->checksAtFirstPaint, std::optional<int>(0));
         QCOMPARE(script_->checks, 1);

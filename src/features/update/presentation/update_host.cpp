@@ -30,7 +30,7 @@ UpdateHost::UpdateHost(QWidget* child, QWidget* parent, CoordinatorFactory makeC
     progressPanel_->hide();
     // Once, after the first frame is on the screen: the check's connection and TLS set-up must
     // not delay it.
-    runAfterFirstPaintOf(*this, [this] { (void)checkForUpdate(); });
+    runAfterWindowFirstFrame(*this, [this] { (void)checkForUpdate(); });
 }
 
 UpdateHost::~UpdateHost()
