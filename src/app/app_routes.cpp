@@ -17,7 +17,11 @@ Screen* AppRoutes::startScreen()
 
 Screen* AppRoutes::loginScreen(const std::optional<CompanyConnection>& connection)
 {
-    return new LoginScreen(connection);
+    auto* screen = new LoginScreen(connection);
+    // Only a company's sign-in leads to a workspace.
+    if (connection)
+        WebViewModule::warmUpDuring(*screen, *connection);
+    return screen;
 }
 
 Screen* AppRoutes::erpScreen(const Uri& handoffUri, const QString& companyName, const CompanyConnection& connection)

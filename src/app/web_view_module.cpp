@@ -1,11 +1,16 @@
 #include "app/web_view_module.h"
 
+#include "core/platform/graphics_device.h"
+#include "core/ui/screen.h"
+#include "core/ui/shown_guard.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QOpenGLContext>
 
+#include <optional>
 #include <stdexcept>
 
 // Exported by QtGui; the web engine shares its contexts with this one. Qt creates it at start-up
@@ -17,8 +22,8 @@ namespace corvane::WebViewModule {
 namespace {
 
 struct Registration {
-    std::function<ErpScreenFactory()> loader;
-    ErpScreenFactory factory = nullptr; // once loaded
+    std::function<Workspace()> loader;
+    std::optional<Workspace> workspace; // once loaded
 };
 
 Registration& registration()
@@ -27,11 +32,28 @@ Registration& registration()
     return instance;
 }
 
+const Workspace& loadedWorkspace()
+{
+    Registration& current = registration();
+    if (!current.workspace) {
+        if (!current.loader)
+            throw std::runtime_error("no web view implementation is registered");
+        current.workspace = current.loader();
+    }
+    return *current.workspace;
+}
+
 void ensureSharedGraphicsContext()
 {
     if (qt_gl_global_share_context() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
     auto* context = new QOpenGLContext(QCoreApplication::instance());
+    // Without a graphics device the engine draws in software and only reads the context's format:
+    // a context never created stands in, and no OpenGL driver is loaded.
+    if (!hasGraphicsDevice()) {
+        qt_gl_set_global_share_context(context);
+        return;
+    }
     // Without a context the engine still draws, in software.
     if (context->create())
         qt_gl_set_global_share_context(context);
@@ -41,23 +63,29 @@ void ensureSharedGraphicsContext()
 
 } // namespace
 
-void setLoader(std::function<ErpScreenFactory()> loader)
+void setLoader(std::function<Workspace()> loader)
 {
-    registration() = {std::move(loader), nullptr};
+    registration() = {std::move(loader), std::nullopt};
 }
 
 Screen* createErpScreen(const Uri& handoffUri, const QString& companyName, const CompanyConnection& connection)
 {
-    Registration& current = registration();
-    if (!current.factory) {
-        if (!current.loader)
-            throw std::runtime_error("no web view implementation is registered");
-        current.factory = current.loader();
-    }
-    return current.factory(handoffUri, companyName, connection);
+    return loadedWorkspace().createScreen(handoffUri, companyName, connection);
 }
 
-ErpScreenFactory loadLibrary(const QString& folder)
+void warmUpDuring(Screen& signInScreen, const CompanyConnection& connection)
+{
+    runAfterFirstPaint(signInScreen, [screen = &signInScreen, connection] {
+        try {
+            if (const WarmUp warmUp = loadedWorkspace().warmUp)
+                warmUp(screen, connection);
+        } catch (const std::runtime_error&) {
+            // The workspace reports it when it opens.
+        }
+    });
+}
+
+Workspace loadLibrary(const QString& folder)
 {
     const QString path = folder + QLatin1Char('/') + QLatin1String(libraryName);
     if (!QFileInfo::exists(path))
@@ -69,7 +97,7 @@ ErpScreenFactory loadLibrary(const QString& folder)
     const auto factory = reinterpret_cast<ErpScreenFactory>(library.resolve(factorySymbol));
     if (!factory)
         throw std::runtime_error("the web view library has no workspace factory");
-    return factory;
+    return {factory, reinterpret_cast<WarmUp>(library.resolve(warmUpSymbol))};
 }
 
 } // namespace corvane::WebViewModule

@@ -12,6 +12,7 @@
 #include "features/erp/presentation/erp_cover.h"
 #include "features/erp/presentation/erp_workspace_state.h"
 #include "features/erp/presentation/private_web_view.h"
+#include "features/erp/presentation/workspace_warmup.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -158,7 +159,7 @@ void MacOSErpScreen::createWebView()
         .printRequested = [this] { QMetaObject::invokeMethod(this, &MacOSErpScreen::print, Qt::QueuedConnection); },
         .pageAskingChanged = [this](bool asking) { state_->pageAskingChanged(asking); },
     };
-    webView_ = new PrivateWebView(std::move(callbacks), body_);
+    webView_ = new PrivateWebView(std::move(callbacks), body_, WorkspaceWarmup::take());
     webView_->setObjectName(QString::fromStdString(state_->connection().companyId));
     static_cast<QGridLayout*>(body_->layout())->addWidget(webView_, 0, 0);
     cover_->raise();

@@ -1,5 +1,6 @@
 #include "features/erp/presentation/private_web_view.h"
 
+#include "core/platform/graphics_device.h"
 #include "core/theme/theme_palette.h"
 #include "features/erp/presentation/page_dialog.h"
 
@@ -8,6 +9,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QPrinter>
+#include <QQuickWindow>
 #include <QVBoxLayout>
 #include <QWebEngineCertificateError>
 #include <QWebEngineDownloadRequest>
@@ -30,10 +32,13 @@ namespace corvane {
 // The engine's calls that are answered by overriding rather than by a signal.
 class ErpWebPage : public QWebEnginePage {
 public:
-    // `owner` is the view the page's questions are shown over.
-    ErpWebPage(QWebEngineProfile* profile, const PrivateWebView::Callbacks& callbacks, PrivateWebView* owner)
-        : QWebEnginePage(profile), callbacks_(callbacks), owner_(owner)
+    explicit ErpWebPage(QWebEngineProfile* profile) : QWebEnginePage(profile) {}
+
+    // From now on the page answers through `callbacks`; `owner` is the view its questions are shown over.
+    void attach(const PrivateWebView::Callbacks* callbacks, PrivateWebView* owner)
     {
+        callbacks_ = callbacks;
+        owner_ = owner;
     }
 
     void setFileChooser(PrivateWebView::FileChooser chooser) { fileChooser_ = std::move(chooser); }
@@ -55,7 +60,10 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
     {
-        return callbacks_.navigationAllowed(url, isMainFrame);
+        // Before a view takes the page, it only ever holds the empty document it was warmed on.
+        if (!callbacks_)
+            return url.scheme() == QLatin1String("data");
+        return callbacks_->navigationAllowed(url, isMainFrame);
     }
 
     // A target=_blank link or window.open arrives as newWindowRequested first; when that leaves
@@ -139,8 +147,8 @@ private:
         return answer;
     }
 
-    const PrivateWebView::Callbacks& callbacks_;
-    PrivateWebView* owner_;
+    const PrivateWebView::Callbacks* callbacks_ = nullptr;
+    PrivateWebView* owner_ = nullptr;
     PrivateWebView::FileChooser fileChooser_;
     QPointer<PageDialog> openQuestion_;
     int questionsAsked_ = 0;
@@ -306,22 +314,68 @@ void PrivateWebView::switchOffDebugLogging()
     Q_UNUSED(installed);
 }
 
-PrivateWebView::PrivateWebView(Callbacks callbacks, QWidget* parent)
-    : QWidget(parent),
-      callbacks_(std::move(callbacks)),
-      // A profile without a storage name is off the record: cookies, storage and the HTTP
-      // cache live in memory only.
-      plainHttpBlocker_(std::make_unique<PlainHttpBlocker>()),
-      profile_(std::make_unique<QWebEngineProfile>()),
-      page_(std::make_unique<ErpWebPage>(profile_.get(), callbacks_, this)),
-      view_(new QWebEngineView(this))
+namespace {
+
+// Where no device draws, the page's frames reach the window as plain pictures: Qt then draws the
+// view without OpenGL, so the window keeps its native surface (a GL child would replace it) and
+// no software OpenGL driver is loaded. Chosen once, before the engine's first profile.
+void chooseDrawing()
 {
+    static const bool chosen = [] {
+        if (!hasGraphicsDevice())
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return true;
+    }();
+    Q_UNUSED(chosen);
+}
+
+} // namespace
+
+PrivateWebEngine::PrivateWebEngine() : plainHttpBlocker_(std::make_unique<PlainHttpBlocker>())
+{
+    chooseDrawing();
+    // A profile without a storage name is off the record: cookies, storage and the HTTP cache live
+    // in memory only.
+    profile_ = std::make_unique<QWebEngineProfile>();
     Q_ASSERT(profile_->isOffTheRecord());
     profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     profile_->setUrlRequestInterceptor(plainHttpBlocker_.get());
     profile_->scripts()->insert(withoutWebRtc());
-    view_->setPage(page_.get());
+    page_ = std::make_unique<ErpWebPage>(profile_.get());
+}
+
+PrivateWebEngine::~PrivateWebEngine()
+{
+    // The engine needs every page of a profile gone before the profile itself.
+    page_.reset();
+    profile_.reset();
+}
+
+void PrivateWebEngine::startRenderer(const QUrl& site, std::function<void()> ready)
+{
+    // The first load of a page starts its renderer, and the engine gives each site a renderer of
+    // its own: an empty document that counts as the company's, and that no request fetched, makes
+    // the hand-off's navigation keep that process.
+    QObject::connect(page_.get(), &QWebEnginePage::loadFinished, page_.get(),
+                     [this, ready = std::move(ready)](bool) {
+                         rendererReady_ = true;
+                         ready();
+                     },
+                     Qt::SingleShotConnection);
+    page_->setHtml(QString(), site);
+}
+
+PrivateWebView::PrivateWebView(Callbacks callbacks, QWidget* parent, std::unique_ptr<PrivateWebEngine> engine)
+    : QWidget(parent),
+      callbacks_(std::move(callbacks)),
+      engine_(engine ? std::move(engine) : std::make_unique<PrivateWebEngine>()),
+      page_(engine_->page_.get()),
+      view_(new QWebEngineView(this))
+{
+    forgetsWarmDocument_ = engine_->isRendererReady();
+    page_->attach(&callbacks_, this);
+    view_->setPage(page_);
     applyPrivateSettings(*page_, *view_);
 
     auto* layout = new QVBoxLayout(this);
@@ -329,7 +383,7 @@ PrivateWebView::PrivateWebView(Callbacks callbacks, QWidget* parent)
     layout->addWidget(view_);
     setFocusProxy(view_);
 
-    connect(page_.get(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+    connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         switch (info.status()) {
         case QWebEngineLoadingInfo::LoadStartedStatus:
             // The engine reports no load start for a same-document navigation (a fragment, the
@@ -345,46 +399,49 @@ PrivateWebView::PrivateWebView(Callbacks callbacks, QWidget* parent)
         case QWebEngineLoadingInfo::LoadSucceededStatus:
             break;
         }
+        // The empty document is no page of the company's to go back to.
+        if (std::exchange(forgetsWarmDocument_, false))
+            page_->history()->clear();
         callbacks_.loadStopped();
     });
-    connect(page_.get(), &QWebEnginePage::newWindowRequested, this,
+    connect(page_, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest& request) { callbacks_.newWindowRequested(request.requestedUrl()); });
-    connect(profile_.get(), &QWebEngineProfile::downloadRequested, this, [this](QWebEngineDownloadRequest* download) {
+    connect(engine_->profile(), &QWebEngineProfile::downloadRequested, this, [this](QWebEngineDownloadRequest* download) {
         download->cancel();
         callbacks_.downloadRefused();
     });
     // Left unanswered, the engine would go on with empty credentials; a null authenticator cancels.
     // A proxy that asks is the company network's business, not the page's: cancelled the same way.
-    connect(page_.get(), &QWebEnginePage::authenticationRequired, this,
+    connect(page_, &QWebEnginePage::authenticationRequired, this,
             [](const QUrl&, QAuthenticator* authenticator) { *authenticator = QAuthenticator(); });
-    connect(page_.get(), &QWebEnginePage::proxyAuthenticationRequired, this,
+    connect(page_, &QWebEnginePage::proxyAuthenticationRequired, this,
             [](const QUrl&, QAuthenticator* authenticator, const QString&) { *authenticator = QAuthenticator(); });
-    connect(page_.get(), &QWebEnginePage::featurePermissionRequested, this,
+    connect(page_, &QWebEnginePage::featurePermissionRequested, this,
             [this](const QUrl& origin, QWebEnginePage::Feature feature) {
                 page_->setFeaturePermission(origin, feature, QWebEnginePage::PermissionDeniedByUser);
             });
     // Handles on the user's files, for reading or writing, are never given to a page.
-    connect(page_.get(), &QWebEnginePage::fileSystemAccessRequested, this,
+    connect(page_, &QWebEnginePage::fileSystemAccessRequested, this,
             [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
-    connect(page_.get(), &QWebEnginePage::renderProcessTerminated, this,
+    connect(page_, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status) {
                 if (status != QWebEnginePage::NormalTerminationStatus)
                     callbacks_.rendererFailed();
             });
     // The engine trusts a store of its own, not the system's: an authority it does not know may still
     // be one the rest of the program trusts. The owner decides; nothing else is ever let through.
-    connect(page_.get(), &QWebEnginePage::certificateError, this, [this](QWebEngineCertificateError error) {
+    connect(page_, &QWebEnginePage::certificateError, this, [this](QWebEngineCertificateError error) {
         if (error.type() == QWebEngineCertificateError::CertificateAuthorityInvalid && error.isOverridable()
             && callbacks_.unknownAuthorityAccepted(error.url(), error.certificateChain()))
             error.acceptCertificate();
         else
             error.rejectCertificate();
     });
-    connect(page_.get(), &QWebEnginePage::printRequested, this, [this] { callbacks_.printRequested(); });
-    connect(page_.get(), &QWebEnginePage::pdfPrintingFinished, this,
+    connect(page_, &QWebEnginePage::printRequested, this, [this] { callbacks_.printRequested(); });
+    connect(page_, &QWebEnginePage::pdfPrintingFinished, this,
             [this](const QString&, bool success) { finishPrinting(success); });
     connect(view_, &QWebEngineView::printFinished, this, &PrivateWebView::finishPrinting);
-    connect(page_.get(), &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
+    connect(page_, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
         request.accept();
         if (request.toggleOn() && !fullScreen_) {
             windowStateBeforeFullScreen_ = window()->windowState();
@@ -399,10 +456,9 @@ PrivateWebView::PrivateWebView(Callbacks callbacks, QWidget* parent)
 PrivateWebView::~PrivateWebView()
 {
     leaveFullScreen();
-    // The engine needs every page of a profile gone before the profile itself.
+    // The engine needs every page of a profile gone before the profile itself, and the view before its page.
     delete view_;
-    page_.reset();
-    profile_.reset();
+    engine_.reset();
 }
 
 bool PrivateWebView::isAskingPage() const

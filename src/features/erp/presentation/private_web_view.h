@@ -18,6 +18,32 @@ namespace corvane {
 class ErpWebPage;
 class PlainHttpBlocker;
 
+// The engine's half of a workspace's web view, made before the view: an off-the-record profile set
+// up as the view needs it and a page whose renderer has started on an empty document. Made while a
+// company's sign-in shows, so that the hand-off does not wait for the engine's cold start; it holds
+// nothing of a session, and what it started ends with it.
+class PrivateWebEngine {
+public:
+    PrivateWebEngine();
+    // The page goes before the profile it was made from.
+    ~PrivateWebEngine();
+    PrivateWebEngine(const PrivateWebEngine&) = delete;
+    PrivateWebEngine& operator=(const PrivateWebEngine&) = delete;
+
+    // Starts the page's renderer for `site` (scheme and host of the pages to come), on an empty
+    // document fetched from nowhere; `ready` runs once it holds it.
+    void startRenderer(const QUrl& site, std::function<void()> ready);
+    [[nodiscard]] bool isRendererReady() const { return rendererReady_; }
+    [[nodiscard]] QWebEngineProfile* profile() const { return profile_.get(); }
+
+private:
+    friend class PrivateWebView;
+    std::unique_ptr<PlainHttpBlocker> plainHttpBlocker_;
+    std::unique_ptr<QWebEngineProfile> profile_;
+    std::unique_ptr<ErpWebPage> page_;
+    bool rendererReady_ = false;
+};
+
 // The embedded web view of the web ERP with website data of its own: an off-the-record profile
 // that keeps cookies, storage and cache in memory and ends with this widget. Its pages load no
 // plain-http sub-resource and have no WebRTC: neither is seen by the navigation rules. It answers on its
@@ -55,8 +81,8 @@ public:
     using FileChooser = std::function<QStringList(QWebEnginePage::FileSelectionMode, const QStringList& oldFiles,
                                                   const QStringList& acceptedMimeTypes)>;
 
-    PrivateWebView(Callbacks callbacks, QWidget* parent = nullptr);
-    // The page goes before the profile it was made from.
+    // With `engine`, made ahead, the view takes its page and renderer; otherwise it makes its own.
+    PrivateWebView(Callbacks callbacks, QWidget* parent = nullptr, std::unique_ptr<PrivateWebEngine> engine = {});
     ~PrivateWebView() override;
 
     void load(const QUrl& url);
@@ -68,7 +94,7 @@ public:
     [[nodiscard]] bool canGoForward() const;
 
     [[nodiscard]] QWebEngineView* view() const { return view_; }
-    [[nodiscard]] QWebEngineProfile* profile() const { return profile_.get(); }
+    [[nodiscard]] QWebEngineProfile* profile() const { return engine_->profile(); }
 
     void setFileChooser(FileChooser chooser);
 
@@ -107,10 +133,11 @@ private:
     void finishPrinting(bool success);
 
     Callbacks callbacks_;
-    std::unique_ptr<PlainHttpBlocker> plainHttpBlocker_;
-    std::unique_ptr<QWebEngineProfile> profile_;
-    std::unique_ptr<ErpWebPage> page_;
+    std::unique_ptr<PrivateWebEngine> engine_;
+    ErpWebPage* page_; // the engine's
     QWebEngineView* view_;
+    // The page's history still holds the empty document it was warmed on, until the first load ends.
+    bool forgetsWarmDocument_ = false;
     // The job's printer, kept until the engine is done with it.
     std::unique_ptr<QPrinter> printer_;
     Qt::WindowStates windowStateBeforeFullScreen_;
