@@ -32,6 +32,14 @@ env.update(HOME=home, XDG_CONFIG_HOME=f"{home}/config", XDG_DATA_HOME=f"{home}/d
 if root:
     env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
 
+# The end marker, read the same way from both sides' page: the wall clock at which the company's
+# first page (the invoices the hand-off leads to) ended its load event, 0 before. The engine the
+# program draws with in software reports no paint timing, so the load event stands for the paint;
+# the frame that shows it follows within a frame on either side.
+END_MARKER = ("(() => { const n = performance.getEntriesByType('navigation')[0];"
+              " return location.protocol === 'https:' && location.pathname.startsWith('/erp/') && n && n.loadEventEnd"
+              " ? performance.timeOrigin + n.loadEventEnd : 0; })()")
+
 
 def tree(pid):
     children = {}
@@ -96,7 +104,7 @@ def stop(process):
 
 
 def program_round():
-    probe = subprocess.Popen([f"{bin_dir}/workspace_open_probe", "demo", "northwind"], stdin=subprocess.PIPE,
+    probe = subprocess.Popen([f"{bin_dir}/workspace_open_probe", "demo", "northwind", END_MARKER], stdin=subprocess.PIPE,
                              stdout=subprocess.PIPE, stderr=open(f"{home}/tmp/probe.log", "w"), text=True,
                              env=env, start_new_session=True)
     out = {}
@@ -105,14 +113,14 @@ def program_round():
             break
         key, value = line.split()
         out[key] = float(value)
-    if "first_paint_ms" not in out:
+    if "end_ms" not in out:
         stop(probe)
         raise SystemExit("workspace_open: the program did not show the page:\n"
-                         + "".join(l for l in open(f"{home}/tmp/probe.log") if "probe" in l))
+                         + "".join(open(f"{home}/tmp/probe.log").readlines()[-15:]))
     time.sleep(3)  # the page settles, as in Chromium's round
     mib, private = memory(probe.pid)
     stop(probe)
-    return out["first_paint_ms"] - out["enter_ms"], mib, private
+    return out["end_ms"] - out["enter_ms"], mib, private
 
 
 def handoff():
@@ -158,7 +166,7 @@ def chromium_round():
 
     start = time.time() * 1000
     browser = subprocess.Popen(["chromium"] + flags, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                               preexec_fn=pipes, pass_fds=(), start_new_session=True)
+                               preexec_fn=pipes, close_fds=False, start_new_session=True)
     os.close(to_chromium)
     os.close(to_us)
     replies = {}
@@ -175,9 +183,7 @@ def chromium_round():
             while not paint and time.time() < deadline:
                 answer = devtools(from_chromium, from_us, {
                     "id": next(ids), "sessionId": session, "method": "Runtime.evaluate", "params": {
-                        "returnByValue": True, "expression":
-                            "(() => { const p = performance.getEntriesByName('first-contentful-paint')[0];"
-                            " return p ? performance.timeOrigin + p.startTime : 0; })()"}}, replies)
+                        "returnByValue": True, "expression": END_MARKER}}, replies)
                 paint = answer.get("result", {}).get("result", {}).get("value", 0)
                 if not paint:
                     time.sleep(0.05)
@@ -206,7 +212,7 @@ try:
     print(f"rounds: {rounds} each, alternating, after one warm-up round; memory: {unit} of the process tree")
     for name, rows in results.items():
         ms, mib, private = zip(*rows)
-        print(f"{name:9s} Enter/launch to first paint median {statistics.median(ms):7.1f} ms (min {min(ms):.1f}, "
+        print(f"{name:9s} Enter/launch to page loaded median {statistics.median(ms):7.1f} ms (min {min(ms):.1f}, "
               f"max {max(ms):.1f})   memory median {statistics.median(mib):6.1f} MiB (min {min(mib):.1f}, max "
               f"{max(mib):.1f})   private median {statistics.median(private):6.1f} MiB")
     for index, label in ((0, "time"), (1, "memory"), (2, "private memory")):

@@ -1,9 +1,9 @@
 // Opens the demo company's workspace as a user would, in the program as it starts: picks the
 // remembered company, waits a user's typing time on the sign-in, types the user and password and
-// presses Enter. Prints the wall clock at Enter and at the first contentful paint of the company's
-// page (from the page's own timing), in milliseconds since the epoch, then "ready", and stays
-// until its input closes, so that its memory can be counted with the page shown.
-//   workspace_open_probe <user> <password>
+// presses Enter. Prints the wall clock at Enter and the end marker, which `expression` reads from
+// the page (milliseconds since the epoch, 0 until it is reached), then "ready", and stays until
+// its input closes, so that its memory can be counted with the page shown.
+//   workspace_open_probe <user> <password> <expression>
 #include "runner/app_library.h"
 #include "runner/native_plugins.h"
 #include "runner/runner_window.h"
@@ -13,10 +13,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QSocketNotifier>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -31,17 +33,17 @@ double epochMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// Asks the page, through the helper library (it links the engine, which the program has loaded by
-// then), for its first contentful paint; 0 while there is none.
-using FirstPaintQuery = void (*)(QWidget* webView, void (*answer)(double epochMs));
-double firstPaint = 0;
+// Evaluates in the page through the helper library: it links the engine, which the program has
+// loaded by then.
+using PageQuery = void (*)(QWidget* webView, const QString& expression, void (*answer)(double value));
+double endMarker = 0;
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: workspace_open_probe <user> <password>\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: workspace_open_probe <user> <password> <expression>\n");
         return 2;
     }
     corvane::prepareWebViewBeforeStartUp();
@@ -68,27 +70,31 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "workspace_open_probe: no sign-in fields\n");
         return 1;
     }
+    const QString expression = QString::fromLocal8Bit(argv[3]);
     const double enter = epochMs();
-    QTest::keyClick(user.shown("passwordField"), Qt::Key_Return);
+    // To the field's own line edit, where the sign-in listens for it.
+    QTest::keyClick(user.shown("passwordField")->findChild<QLineEdit*>(), Qt::Key_Return);
 
     QLibrary helper(QCoreApplication::applicationDirPath() + QStringLiteral("/libworkspace_page_timing.so"));
-    const auto pageShown = [&] {
+    // Asked again every few milliseconds until the page answers with the marker; the answer is the
+    // page's own clock, so how often it is asked does not change the figure.
+    QTimer ask;
+    QObject::connect(&ask, &QTimer::timeout, &application, [&] {
         QWidget* view = user.shown<QWidget>([](const QWidget* w) { return w->inherits("QWebEngineView"); });
         if (!view)
-            return false;
-        const auto query = reinterpret_cast<FirstPaintQuery>(helper.resolve("corvaneFirstContentfulPaint"));
-        if (!query) {
+            return;
+        if (const auto query = reinterpret_cast<PageQuery>(helper.resolve("corvaneEvaluateInPage")))
+            query(view, expression, [](double at) { endMarker = std::max(endMarker, at); });
+        else
             std::fprintf(stderr, "workspace_open_probe: %s\n", qPrintable(helper.errorString()));
-            return false;
-        }
-        query(view, [](double at) { firstPaint = at; });
-        return waitUntil([] { return firstPaint > 0; }, 100ms);
-    };
-    if (!waitUntil(pageShown, 60s)) {
-        std::fprintf(stderr, "workspace_open_probe: the company's page was not painted\n");
+    });
+    ask.start(10ms);
+    if (!waitUntil([] { return endMarker > 0; }, 60s)) {
+        std::fprintf(stderr, "workspace_open_probe: the company's page did not load\n");
         return 1;
     }
-    std::printf("enter_ms %.3f\nfirst_paint_ms %.3f\nready\n", enter, firstPaint);
+    ask.stop();
+    std::printf("enter_ms %.3f\nend_ms %.3f\nready\n", enter, endMarker);
     std::fflush(stdout);
     QSocketNotifier input(0, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &application, [] { QCoreApplication::exit(0); });

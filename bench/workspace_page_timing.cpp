@@ -1,17 +1,16 @@
-// Loaded by workspace_open_probe once the workspace shows: the page's first contentful paint, from
-// its own Performance timeline, in milliseconds since the epoch.
+// Loaded by workspace_open_probe once the workspace shows: evaluates the benchmark's end marker in
+// the page, the same expression the benchmark gives Chromium's page.
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
 
-extern "C" Q_DECL_EXPORT void corvaneFirstContentfulPaint(QWidget* webView, void (*answer)(double epochMs))
+extern "C" Q_DECL_EXPORT void corvaneEvaluateInPage(QWidget* webView, const QString& expression,
+                                                   void (*answer)(double value))
 {
     auto* view = qobject_cast<QWebEngineView*>(webView);
     if (!view || !view->page())
         return;
     // In a world of its own: the page's scripts see nothing of it.
-    view->page()->runJavaScript(
-        QStringLiteral("(() => { const p = performance.getEntriesByName('first-contentful-paint')[0];"
-                       " return p && location.protocol === 'https:' ? performance.timeOrigin + p.startTime : 0; })()"),
-        QWebEngineScript::MainWorld, [answer](const QVariant& result) { answer(result.toDouble()); });
+    view->page()->runJavaScript(expression, QWebEngineScript::ApplicationWorld,
+                                [answer](const QVariant& result) { answer(result.toDouble()); });
 }
