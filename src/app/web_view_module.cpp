@@ -49,7 +49,7 @@ void ensureSharedGraphicsContext()
         return;
     auto* context = new QOpenGLContext(QCoreApplication::instance());
     // Without a graphics device the engine draws in software and only reads the context's format:
-    // a context never created stands in, and no OpenGL driver is loaded.
+    // a context never created stands in.
     if (!hasGraphicsDevice()) {
         qt_gl_set_global_share_context(context);
         return;

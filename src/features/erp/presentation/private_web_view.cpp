@@ -317,8 +317,8 @@ void PrivateWebView::switchOffDebugLogging()
 namespace {
 
 // Where no device draws, the page's frames reach the window as plain pictures: Qt then draws the
-// view without OpenGL, so the window keeps its native surface (a GL child would replace it) and
-// no software OpenGL driver is loaded. Chosen once, before the engine's first profile.
+// view without OpenGL, so the window keeps its native surface (a GL child would replace it).
+// Chosen once, before the engine's first profile.
 void chooseDrawing()
 {
     static const bool chosen = [] {
