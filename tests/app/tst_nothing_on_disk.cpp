@@ -3,17 +3,13 @@
 // server: choose a company, sign in, let the workspace load a page, sign out. Afterwards the home
 // holds the remembered companies and nothing else.
 #include "features/start/data/remembered_companies.h"
-#include "runner/app_library.h"
-#include "runner/native_plugins.h"
 #include "runner/runner_window.h"
 #include "support/company_api_fixture.h"
-#include "support/engine_environment.h"
+#include "support/whole_program.h"
 #include "support/fake_company_server.h"
-#include "support/test_certificate_authority.h"
 #include "support/window_user.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -146,10 +142,8 @@ private:
 private slots:
     void initTestCase()
     {
-        window_ = new RunnerWindow;
-        const QString error = startAppLibrary(QCoreApplication::applicationDirPath());
+        const QString error = corvane::test::WholeProgram::openWindow(window_);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
 
@@ -198,24 +192,12 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    // The engine and QStandardPaths read the home once; every XDG folder falls back into it.
-    corvane::test::EngineEnvironment run;
-    environment = &run;
-    // A real window on the X display that xvfb-run provides, as on a desktop.
-    qputenv("QT_QPA_PLATFORM", "xcb");
     // Test only: the engine draws as on a desktop with a graphics card (compositing, rasterisation and
     // WebGL on the GPU); it keeps the software driver of this machine on its block list otherwise.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--ignore-gpu-blocklist --enable-gpu-rasterization");
-    prepareWebViewBeforeStartUp();
-    QApplication application(argc, argv);
-
-    if (!run.start())
-        return 1;
-    corvane::test::trustTestCertificateAuthority();
-    routeCompany(run.server());
-
     TestNothingOnDisk test;
-    return run.exec(test, argc, argv);
+    // A real window on the X display that xvfb-run provides, as on a desktop.
+    return corvane::test::WholeProgram::run(test, argc, argv, "xcb", environment, routeCompany);
 }
 
 #include "tst_nothing_on_disk.moc"

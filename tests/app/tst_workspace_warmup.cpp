@@ -3,19 +3,15 @@
 // before a company is chosen or on the sign-in without a company; a renderer while a company's
 // sign-in shows, gone when the user leaves that sign-in; the workspace that follows a sign-in
 // takes that page, in the same native window.
-#include "runner/app_library.h"
-#include "runner/native_plugins.h"
 #include "runner/runner_window.h"
 #include "soak/process_census.h"
 #include "support/company_api_fixture.h"
-#include "support/engine_environment.h"
+#include "support/whole_program.h"
 #include "support/fake_company_server.h"
-#include "support/test_certificate_authority.h"
 #include "support/wait_until.h"
 #include "support/window_user.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFile>
 #include <QTest>
 
@@ -108,10 +104,8 @@ private:
 private slots:
     void initTestCase()
     {
-        window_ = new RunnerWindow;
-        const QString error = startAppLibrary(QCoreApplication::applicationDirPath());
+        const QString error = corvane::test::WholeProgram::openWindow(window_);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
 
@@ -178,21 +172,9 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    corvane::test::EngineEnvironment run;
-    environment = &run;
-    // A real window on the X display that xvfb-run provides, as on a desktop: its native window is
-    // what must stay.
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    prepareWebViewBeforeStartUp();
-    QApplication application(argc, argv);
-
-    if (!run.start())
-        return 1;
-    corvane::test::trustTestCertificateAuthority();
-    routeCompany(run.server());
-
     TestWorkspaceWarmup test;
-    return run.exec(test, argc, argv);
+    // A real window on the X display that xvfb-run provides, as on a desktop.
+    return corvane::test::WholeProgram::run(test, argc, argv, "xcb", environment, routeCompany);
 }
 
 #include "tst_workspace_warmup.moc"

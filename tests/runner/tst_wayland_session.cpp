@@ -2,18 +2,14 @@
 // with Qt's Wayland platform. What the compositor shows is read from its own screenshots
 // (weston-screenshooter) and compared with what the window drew. The headless compositor has no
 // seat, so typing and clicking go to the widgets in this process, not through the compositor.
-#include "runner/app_library.h"
-#include "runner/native_plugins.h"
 #include "runner/runner_window.h"
 #include "support/company_api_fixture.h"
-#include "support/engine_environment.h"
+#include "support/whole_program.h"
 #include "support/fake_company_server.h"
-#include "support/test_certificate_authority.h"
 #include "support/wait_until.h"
 #include "support/window_user.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -161,10 +157,8 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
-        window_ = new RunnerWindow;
-        const QString error = startAppLibrary(QCoreApplication::applicationDirPath());
+        const QString error = corvane::test::WholeProgram::openWindow(window_);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
 
@@ -232,19 +226,8 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    corvane::test::EngineEnvironment run;
-    environment = &run;
-    qputenv("QT_QPA_PLATFORM", "wayland");
-    prepareWebViewBeforeStartUp();
-    QApplication application(argc, argv);
-
-    if (!run.start())
-        return 1;
-    corvane::test::trustTestCertificateAuthority();
-    routeCompany(run.server());
-
     TestWaylandSession test;
-    return run.exec(test, argc, argv);
+    return corvane::test::WholeProgram::run(test, argc, argv, "wayland", environment, routeCompany);
 }
 
 #include "tst_wayland_session.moc"

@@ -1,0 +1,37 @@
+#include "support/whole_program.h"
+
+#include "runner/app_library.h"
+#include "runner/native_plugins.h"
+#include "runner/runner_window.h"
+#include "support/test_certificate_authority.h"
+
+#include <QApplication>
+
+namespace corvane::test::WholeProgram {
+
+QString openWindow(RunnerWindow*& window)
+{
+    window = new RunnerWindow;
+    const QString error = startAppLibrary(QCoreApplication::applicationDirPath());
+    window->show();
+    return error;
+}
+
+int run(QObject& test, int argc, char* argv[], const char* platform, EngineEnvironment*& environment,
+        const std::function<void(FakeCompanyServer&)>& routeCompany)
+{
+    // The engine and QStandardPaths read the home once; every XDG folder falls back into it.
+    EngineEnvironment run;
+    environment = &run;
+    qputenv("QT_QPA_PLATFORM", platform);
+    prepareWebViewBeforeStartUp();
+    QApplication application(argc, argv);
+
+    if (!run.start())
+        return 1;
+    trustTestCertificateAuthority();
+    routeCompany(run.server());
+    return run.exec(test, argc, argv);
+}
+
+} // namespace corvane::test::WholeProgram

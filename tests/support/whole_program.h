@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/engine_environment.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace corvane {
+class RunnerWindow;
+}
+
+namespace corvane::test {
+
+// What a test of the whole program shares: its window as the program opens it, and a main
+// routine that sets the process up as the program runs on a desktop.
+namespace WholeProgram {
+
+// Opens the program's window with the App library started in it and shows it; the library's
+// error when it did not start, empty otherwise. The window is the caller's.
+[[nodiscard]] QString openWindow(RunnerWindow*& window);
+
+// The main routine of such a test on the Qt platform `platform`: the engine's environment first
+// (`environment` points at it while the test runs), the program's engine set-up, the application,
+// the run's test authority trusted and the company's routes given to the fake server, then `test`.
+int run(QObject& test, int argc, char* argv[], const char* platform, EngineEnvironment*& environment,
+        const std::function<void(FakeCompanyServer&)>& routeCompany);
+
+} // namespace WholeProgram
+} // namespace corvane::test
