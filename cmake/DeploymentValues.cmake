@@ -21,6 +21,13 @@ set(CORVANE_MANIFEST_KEY_EXPONENT "010001" CACHE STRING
 set(CORVANE_PUBLISHER_SPKI_PINS "" CACHE STRING
     "Installer publisher pins: SHA-256 of each pinned SubjectPublicKeyInfo (DER), lower-case hexadecimal, separated by ;")
 
+# The publisher's apt repository (scripts/publish), which the package then registers with apt, so
+# that the system's software updates install new releases. None by default.
+set(CORVANE_APT_REPOSITORY "" CACHE STRING
+    "https address ending in / of the apt repository the package registers; empty for none")
+set(CORVANE_APT_SIGNING_KEY "" CACHE FILEPATH
+    "The repository publisher's OpenPGP public key, armored (gpg --armor --export); needed with CORVANE_APT_REPOSITORY")
+
 # A value of the wrong form would build a client that refuses every update or cannot start; stop
 # here instead.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckDeploymentValues.cmake)

@@ -64,6 +64,23 @@ endforeach()
 install(FILES ${packaging_out}/changelog.gz ${packaging_source}/copyright DESTINATION share/doc/corvane-one)
 install(FILES ${packaging_out}/corvane-one.1.gz DESTINATION share/man/man1)
 
+# The publisher's repository, when the build names one: its key for apt alone (Signed-By, not a
+# key every source is trusted with) and a source that apt keeps as a conffile. Purging the package
+# removes both; no maintainer script is needed.
+if(CORVANE_APT_REPOSITORY)
+  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE apt_architecture
+    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  configure_file(${packaging_source}/corvane-one.sources.in ${packaging_out}/corvane-one.sources @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CORVANE_APT_SIGNING_KEY})
+  execute_process(COMMAND gpg --batch --yes --dearmor --output ${packaging_out}/corvane-one.gpg
+    ${CORVANE_APT_SIGNING_KEY} COMMAND_ERROR_IS_FATAL ANY)
+  install(FILES ${packaging_out}/corvane-one.gpg DESTINATION share/keyrings)
+  install(FILES ${packaging_out}/corvane-one.sources DESTINATION /etc/apt/sources.list.d)
+  install(FILES ${packaging_source}/lintian-overrides DESTINATION share/lintian/overrides RENAME corvane-one)
+  file(WRITE ${packaging_out}/conffiles "/etc/apt/sources.list.d/corvane-one.sources\n")
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${packaging_out}/conffiles)
+endif()
+
 add_custom_target(package_files ALL DEPENDS ${rendered_files})
 
 set(CPACK_GENERATOR DEB)

@@ -8,8 +8,33 @@ set(good
   -DCORVANE_MANIFEST_KEY_EXPONENT=010001)
 set(pin_a aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa)
 set(pin_b bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb)
-# Each case: the value given (a list with , between its items), then the fault it must stop with
-# (nothing when it must pass).
+# The publisher keys the apt repository cases name, in the forms a publisher may hand over by
+# mistake as well as the right one.
+set(keys ${CMAKE_CURRENT_BINARY_DIR}/deployment_keys)
+file(REMOVE_RECURSE ${keys})
+file(MAKE_DIRECTORY ${keys}/home)
+file(CHMOD ${keys}/home DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+function(gpg_to file)
+  execute_process(COMMAND gpg --homedir ${keys}/home --batch --pinentry-mode loopback --passphrase "" ${ARGN}
+    OUTPUT_FILE ${keys}/${file} RESULT_VARIABLE result ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "gpg ${ARGN} failed: ${errors}")
+  endif()
+endfunction()
+gpg_to(made --quick-gen-key "Publisher <publisher@example.com>" ed25519 sign never)
+gpg_to(made-second --quick-gen-key "Another <another@example.com>" ed25519 sign never)
+gpg_to(public.asc --armor --export publisher@example.com)
+gpg_to(public.gpg --export publisher@example.com)
+gpg_to(secret.asc --armor --export-secret-keys publisher@example.com)
+gpg_to(two-public.asc --armor --export)
+file(READ ${keys}/public.asc public)
+file(READ ${keys}/secret.asc secret)
+file(WRITE ${keys}/public-and-secret.asc "${public}${secret}")
+string(SUBSTRING "${public}" 0 120 public_start)
+file(WRITE ${keys}/damaged.asc "${public_start}\n-----END PGP PUBLIC KEY BLOCK-----\n")
+
+# Each case: the values given (a list with , between its items; several values with & between
+# them), then the fault it must stop with (nothing when it must pass).
 set(cases
   "CORVANE_DEFAULT_API_BASE_URL=https://api.corvane.one/api/v1/|"
   "CORVANE_DEFAULT_API_BASE_URL=HTTPS://API.Corvane.one:443/api/v1/|"
@@ -28,6 +53,18 @@ set(cases
   "CORVANE_PUBLISHER_SPKI_PINS=${pin_a},${pin_b}|"
   "CORVANE_PUBLISHER_SPKI_PINS=${pin_a},${pin_b},${pin_a}|lists ${pin_a} twice"
   "CORVANE_PUBLISHER_SPKI_PINS=abc|must be 64 lower-case hexadecimal digits"
+  "CORVANE_APT_REPOSITORY=https://apt.example.com/corvane-one/&CORVANE_APT_SIGNING_KEY=${keys}/public.asc|"
+  "CORVANE_APT_REPOSITORY=https://localhost:8443/&CORVANE_APT_SIGNING_KEY=${keys}/public.asc|"
+  "CORVANE_APT_REPOSITORY=http://apt.example.com/&CORVANE_APT_SIGNING_KEY=${keys}/public.asc|must be an https address"
+  "CORVANE_APT_REPOSITORY=https://apt.example.com/corvane-one&CORVANE_APT_SIGNING_KEY=${keys}/public.asc|must be an https address"
+  "CORVANE_APT_REPOSITORY=https://apt.example.com/?suite=stable&CORVANE_APT_SIGNING_KEY=${keys}/public.asc|must be an https address"
+  "CORVANE_APT_SIGNING_KEY=${keys}/public.asc|CORVANE_APT_REPOSITORY must be an https address"
+  "CORVANE_APT_REPOSITORY=https://apt.example.com/|must name the publisher's public key file"
+  "CORVANE_APT_REPOSITORY=https://apt.example.com/&CORVANE_APT_SIGNING_KEY=${keys}/public.gpg|must be an armored OpenPGP public key"
+  "CORVANE_APT_REPOSITORY=https://apt.example.com/&CORVANE_APT_SIGNING_KEY=${keys}/secret.asc|must be an armored OpenPGP public key"
+  "CORVANE_APT_REPOSITORY=https://apt.example.com/&CORVANE_APT_SIGNING_KEY=${keys}/public-and-secret.asc|holds a secret key"
+  "CORVANE_APT_REPOSITORY=https://apt.example.com/&CORVANE_APT_SIGNING_KEY=${keys}/two-public.asc|must hold exactly one key, not 2"
+  "CORVANE_APT_REPOSITORY=https://apt.example.com/&CORVANE_APT_SIGNING_KEY=${keys}/damaged.asc|cannot be read by gpg"
 )
 set(failures "")
 foreach(case IN LISTS cases)
@@ -38,11 +75,15 @@ foreach(case IN LISTS cases)
   if(part_count GREATER 1)
     list(GET parts 1 fault)
   endif()
-  # A list does not survive the command line whole, so a small script sets the value.
-  string(REPLACE "," ";" value "${value}")
-  string(REGEX MATCH "^([A-Z_]+)=(.*)$" assignment "${value}")
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/deployment_case.cmake
-       "set(${CMAKE_MATCH_1} [==[${CMAKE_MATCH_2}]==])\ninclude(${CHECK_SCRIPT})\n")
+  # A list does not survive the command line whole, so a small script sets the values.
+  string(REPLACE "&" ";" assignments "${value}")
+  set(script "")
+  foreach(assignment IN LISTS assignments)
+    string(REGEX MATCH "^([A-Z_]+)=(.*)$" assignment "${assignment}")
+    string(REPLACE "," ";" items "${CMAKE_MATCH_2}")
+    string(APPEND script "set(${CMAKE_MATCH_1} [==[${items}]==])\n")
+  endforeach()
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/deployment_case.cmake "${script}include(${CHECK_SCRIPT})\n")
   execute_process(
     COMMAND ${CMAKE_COMMAND} ${good} -P ${CMAKE_CURRENT_BINARY_DIR}/deployment_case.cmake
     RESULT_VARIABLE result ERROR_VARIABLE output)
@@ -54,6 +95,7 @@ foreach(case IN LISTS cases)
     list(APPEND failures "${value} did not stop with \"${fault}\": ${output}")
   endif()
 endforeach()
+file(REMOVE_RECURSE ${keys})
 if(failures)
   string(REPLACE ";" "\n" report "${failures}")
   message(FATAL_ERROR "${report}")

@@ -139,7 +139,7 @@ private slots:
         const QString platform = QStringLiteral("Linux preview");
 #endif
         const QStringList expected{QStringLiteral("System Update"), QStringLiteral("CORVANE ONE 1.4.2+37"), platform,
-                                   QStringLiteral("Automatic updates are not available.")};
+                                   UpdateCenterScreen::noticeLine(CORVANE_APT_REPOSITORY_REGISTERED)};
         QCOMPARE(shownTexts(*screen), expected);
         QCOMPARE(UpdateCenterScreen::platformLine(), platform);
 
@@ -164,6 +164,26 @@ private slots:
         const auto buttons = screen->findChildren<QAbstractButton*>();
         QCOMPARE(buttons.size(), 1);
         QCOMPARE(buttons.first()->accessibleName(), QStringLiteral("Back"));
+    }
+
+    void theNoticeNamesWhatUpdatesThisInstallation_data()
+    {
+        QTest::addColumn<bool>("aptRepositoryRegistered");
+        QTest::addColumn<QString>("expected");
+#ifdef Q_OS_MACOS
+        const QString registered = QStringLiteral("Automatic updates are not available.");
+#else
+        const QString registered = QStringLiteral("Updates are installed by your system's software updates.");
+#endif
+        QTest::newRow("package registers the repository") << true << registered;
+        QTest::newRow("no repository") << false << QStringLiteral("Automatic updates are not available.");
+    }
+
+    void theNoticeNamesWhatUpdatesThisInstallation()
+    {
+        QFETCH(bool, aptRepositoryRegistered);
+        QFETCH(QString, expected);
+        QCOMPARE(UpdateCenterScreen::noticeLine(aptRepositoryRegistered), expected);
     }
 
     void closingBeforeTheVersionArrivesChangesNothing_data()

@@ -39,7 +39,7 @@ UpdateCenterScreen::UpdateCenterScreen(PackageInfoProvider packageInfo, QWidget*
 
     versionLine_ = makeLabel(productLine(installedVersion_), versionStyle.font(), scheme.onSurface, this);
     auto* platform = makeLabel(platformLine(), TextStyles::body.font(), scheme.onSurfaceVariant, this);
-    auto* notice = makeLabel(QStringLiteral("Automatic updates are not available."), TextStyles::body.font(),
+    auto* notice = makeLabel(noticeLine(CORVANE_APT_REPOSITORY_REGISTERED), TextStyles::body.font(),
                              scheme.onSurfaceVariant, this);
 
     auto* column = new QVBoxLayout(this);
@@ -63,6 +63,17 @@ QString UpdateCenterScreen::platformLine()
 #else
     return QStringLiteral("Linux preview");
 #endif
+}
+
+QString UpdateCenterScreen::noticeLine(bool aptRepositoryRegistered)
+{
+#ifndef Q_OS_MACOS
+    if (aptRepositoryRegistered)
+        return QStringLiteral("Updates are installed by your system's software updates.");
+#else
+    Q_UNUSED(aptRepositoryRegistered)
+#endif
+    return QStringLiteral("Automatic updates are not available.");
 }
 
 void UpdateCenterScreen::loadInstalledVersion()

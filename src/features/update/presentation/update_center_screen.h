@@ -22,6 +22,10 @@ public:
     // The line naming this platform's build, such as "Linux preview".
     [[nodiscard]] static QString platformLine();
 
+    // What updates this installation: on Linux, the system's software updates when the package
+    // registers the publisher's apt repository; else nothing automatic.
+    [[nodiscard]] static QString noticeLine(bool aptRepositoryRegistered);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
