@@ -159,7 +159,7 @@ printf "$(printf '\\%03o' $(((byte + 1) % 256)))" | dd of="$index" bs=1 seek="$o
 if fresh_update; then
   fail "apt took a changed Packages.gz"
 fi
-grep -q "Packages.gz.*Hash Sum mismatch\|Hash Sum mismatch" "$work/update.log" && grep -q "Packages" "$work/update.log" ||
+grep -q "^E: Failed to fetch ${repository_url}dists/stable/main/binary-.*/Packages.gz  Hash Sum mismatch" "$work/update.log" ||
   { cat "$work/update.log"; fail "apt refused the changed index for another reason"; }
 [ "$(candidate)" != 1.0.1+build1 ] || fail "apt offers 1.0.1 from a changed index"
 cp "$work/Packages.gz" "$index"
@@ -170,10 +170,12 @@ for signature in InRelease Release.gpg; do
 done
 GNUPGHOME="$work/intruder" gpg --batch --yes --clearsign --output "$repo/dists/stable/InRelease" "$repo/dists/stable/Release"
 GNUPGHOME="$work/intruder" gpg --batch --yes --armor --detach-sign --output "$repo/dists/stable/Release.gpg" "$repo/dists/stable/Release"
-if fresh_update && ! grep -q "^[WE]:" "$work/update.log"; then
+if fresh_update; then
   fail "apt took the repository signed by another key"
 fi
-grep -q "NO_PUBKEY\|not signed" "$work/update.log" || { cat "$work/update.log"; fail "apt refused the other key's signature for another reason"; }
+intruder=$(GNUPGHOME="$work/intruder" gpg --batch --with-colons --list-keys | awk -F: '$1 == "pub" { print $5; exit }')
+grep -q "NO_PUBKEY $intruder" "$work/update.log" && grep -q "^E: The repository '.*' is not signed." "$work/update.log" ||
+  { cat "$work/update.log"; fail "apt refused the other key's signature for another reason"; }
 [ "$(candidate)" != 1.0.1+build1 ] || fail "apt offers 1.0.1 signed by another key"
 for signature in InRelease Release.gpg; do
   cp "$work/$signature" "$repo/dists/stable/$signature"
