@@ -12,7 +12,25 @@ namespace corvane {
 
 Screen* AppRoutes::startScreen()
 {
-    return new StartScreen(RememberedCompanies(RememberedCompanies::defaultFilePath()));
+    return startScreenWithNotice(QString());
+}
+
+Screen* AppRoutes::startScreenAfterSignOut(const QString& notice)
+{
+    return startScreenWithNotice(notice);
+}
+
+Screen* AppRoutes::startScreenWithNotice(const QString& notice) const
+{
+    StartOptions options{.signedOutNotice = notice};
+    if (organisation_.hasPolicyFile()) {
+        const OrganisationPolicy& policy = organisation_.policy();
+        options.providedCompanies = organisation_.providedCompanies();
+        options.companyEntry = policy.companyEntry;
+        options.rememberCompanies = policy.rememberCompanies;
+        options.signInWithoutCompany = policy.signInWithoutCompany;
+    }
+    return new StartScreen(RememberedCompanies(RememberedCompanies::defaultFilePath()), std::move(options));
 }
 
 Screen* AppRoutes::loginScreen(const std::optional<CompanyConnection>& connection)
@@ -36,7 +54,9 @@ Screen* AppRoutes::dashboardScreen(std::unique_ptr<ApiClient> apiClient, const A
 
 Screen* AppRoutes::updateCenterScreen()
 {
-    return new UpdateCenterScreen();
+    const bool checks = organisation_.policy().updateCheck;
+    return new UpdateCenterScreen(&PackageInfo::installed, nullptr,
+                                  checks ? UpdateChecks::allowed : UpdateChecks::turnedOff);
 }
 
 } // namespace corvane

@@ -1,5 +1,7 @@
 #include "app/corvane_one_app.h"
 
+#include "app/away_sign_out.h"
+
 #include "core/theme/corvane_theme.h"
 #include "core/ui/navigator.h"
 #include "features/update/presentation/update_host.h"
@@ -10,8 +12,15 @@
 
 namespace corvane {
 
-CorvaneOneApp::CorvaneOneApp(QWidget* parent)
-    : QWidget(parent), navigator_(new Navigator(routes_)), updateHost_(new UpdateHost(navigator_, this))
+CorvaneOneApp::CorvaneOneApp(QWidget* parent) : CorvaneOneApp(Organisation::read(), parent) {}
+
+CorvaneOneApp::CorvaneOneApp(Organisation organisation, QWidget* parent)
+    : QWidget(parent),
+      routes_(std::move(organisation)),
+      navigator_(new Navigator(routes_)),
+      updateHost_(new UpdateHost(navigator_, this, &UpdateCoordinator::production,
+                                 routes_.organisation().policy().updateCheck ? UpdateChecks::allowed
+                                                                             : UpdateChecks::turnedOff))
 {
     QApplication::setApplicationDisplayName(QString::fromUtf8(title));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -21,6 +30,11 @@ CorvaneOneApp::CorvaneOneApp(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(updateHost_);
     navigator_->push(routes_.startScreen());
+    const OrganisationPolicy& policy = routes_.organisation().policy();
+    if (policy.signOutOnLock || policy.signOutAfterIdleMinutes > 0)
+        awaySignOut_ = std::make_unique<AwaySignOut>(policy, *navigator_, routes_, *updateHost_);
 }
+
+CorvaneOneApp::~CorvaneOneApp() = default;
 
 } // namespace corvane

@@ -129,8 +129,12 @@ std::vector<CompanyConnection> RememberedCompanies::load() const
 
 RememberedCompanies::Provided RememberedCompanies::readProvided()
 {
-    const QString filePath = providedFilePath();
-    if (filePath.isEmpty())
+    return loadProvidedFrom(providedFilePath());
+}
+
+std::vector<CompanyConnection> RememberedCompanies::loadProvidedFrom(const QString& filePath)
+{
+    if (filePath.isEmpty() || !QFileInfo(filePath).isFile())
         return {};
     Provided provided;
     provided.companies = readCompanies(filePath, std::numeric_limits<std::size_t>::max(),

@@ -7,10 +7,12 @@
 #include "core/ui/labels.h"
 #include "core/ui/navigator.h"
 #include "core/ui/routes.h"
+#include "core/ui/shown_guard.h"
 #include "core/ui/text_field.h"
 #include "features/start/presentation/remembered_company_row.h"
 #include "features/start/presentation/start_state.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -70,9 +72,9 @@ TextField* makeField(const QString& label, const QString& hint, const QString& o
 
 } // namespace
 
-StartScreen::StartScreen(RememberedCompanies store, QWidget* parent)
+StartScreen::StartScreen(RememberedCompanies store, StartOptions options, QWidget* parent)
     : Screen(parent),
-      state_(new StartState(std::move(store), this)),
+      state_(new StartState(std::move(store), std::move(options), this)),
       companiesList_(new QVBoxLayout),
       companiesEmpty_(nullptr),
       notice_(nullptr),
@@ -112,6 +114,12 @@ StartScreen::StartScreen(RememberedCompanies store, QWidget* parent)
     heading->addWidget(makeWrappingLabel(QStringLiteral("Choose the company you work for, then sign in."), leadStyle,
                                          scheme.onSurfaceVariant, content));
     column->addLayout(heading);
+    if (!state_->signedOutNotice().isEmpty()) {
+        signedOutNotice_ = makeWrappingLabel(state_->signedOutNotice(), leadStyle, scheme.primary, content);
+        signedOutNotice_->setObjectName(QStringLiteral("signedOutNotice"));
+        signedOutNotice_->setAccessibleName(state_->signedOutNotice());
+        column->addWidget(signedOutNotice_);
+    }
 
     auto* panels = new QHBoxLayout;
     panels->setSpacing(24);
@@ -119,8 +127,8 @@ StartScreen::StartScreen(RememberedCompanies store, QWidget* parent)
     column->addStretch(1);
 
     auto* recent = new Panel(content);
-    recent->column()->addWidget(
-        makeWrappingLabel(QStringLiteral("Recent companies"), panelTitleStyle, scheme.onSurface, recent));
+    recentTitle_ = makeWrappingLabel(QStringLiteral("Recent companies"), panelTitleStyle, scheme.onSurface, recent);
+    recent->column()->addWidget(recentTitle_);
     companiesEmpty_ = makeWrappingLabel(
         QStringLiteral("Companies you connect to appear here, so that you can return to yours with one click."),
         panelTextStyle, scheme.onSurfaceVariant, recent);
@@ -128,17 +136,20 @@ StartScreen::StartScreen(RememberedCompanies store, QWidget* parent)
     companiesList_->setSpacing(10);
     recent->column()->addLayout(companiesList_);
     recent->column()->addStretch(1);
-    recent->column()->addWidget(makeWrappingLabel(
+    rememberedCaption_ = makeWrappingLabel(
         QStringLiteral("Only a company's address, ID and name are remembered on this computer; never a user name, "
                        "password or sign-in."),
-        TextStyles::caption, scheme.outline, recent));
+        TextStyles::caption, scheme.outline, recent);
+    recent->column()->addWidget(rememberedCaption_);
 
     auto* connect = new Panel(content);
-    connect->column()->addWidget(
-        makeWrappingLabel(QStringLiteral("Connect to a company"), panelTitleStyle, scheme.onSurface, connect));
-    connect->column()->addWidget(makeWrappingLabel(
-        QStringLiteral("Your company's administrator gives you its sign-in address and company ID."),
-        panelTextStyle, scheme.onSurfaceVariant, connect));
+    QLabel* connectTitle =
+        makeWrappingLabel(QStringLiteral("Connect to a company"), panelTitleStyle, scheme.onSurface, connect);
+    connect->column()->addWidget(connectTitle);
+    QLabel* connectLead =
+        makeWrappingLabel(QStringLiteral("Your company's administrator gives you its sign-in address and company ID."),
+                          panelTextStyle, scheme.onSurfaceVariant, connect);
+    connect->column()->addWidget(connectLead);
     address_ = makeField(QStringLiteral("Company sign-in address"), QStringLiteral("https://erp.example.com/api/v1/"),
                          QStringLiteral("companyAddressField"), connect);
     address_->setLeadingIcon(Icon::link);
@@ -173,13 +184,41 @@ StartScreen::StartScreen(RememberedCompanies store, QWidget* parent)
     withoutCompany->setObjectName(QStringLiteral("continueWithoutCompanyButton"));
     QObject::connect(withoutCompany, &ActionButton::clicked, this, [this] { open(std::nullopt); });
     connect->column()->addWidget(withoutCompany);
+    withoutCompany_ = withoutCompany;
 
     panels->addWidget(recent, 1);
     panels->addWidget(connect, 1);
 
     QObject::connect(state_, &StartState::changed, this, &StartScreen::rebuild);
+    applyOptions(recent, connect, {connectTitle, connectLead, address_, companyId_, companyName_, proceed});
     rebuild();
-    setFocusProxy(address_);
+    if (state_->offersCompanyEntry())
+        setFocusProxy(address_);
+    if (signedOutNotice_)
+        runAfterFirstFrame(*this, [this] { announceSignedOutNotice(); });
+}
+
+void StartScreen::applyOptions(QWidget* recentPanel, QWidget* connectPanel, const std::vector<QWidget*>& entryWidgets)
+{
+    if (!state_->offersCompanyEntry()) {
+        for (QWidget* widget : entryWidgets)
+            widget->setVisible(false);
+        companiesEmpty_->setText(QStringLiteral("Your organisation has not provided a company yet."));
+    }
+    withoutCompany_->setVisible(state_->offersSignInWithoutCompany());
+    connectPanel->setVisible(state_->offersCompanyEntry() || state_->offersSignInWithoutCompany());
+    if (!state_->remembersCompanies()) {
+        recentTitle_->setText(QStringLiteral("Companies of your organisation"));
+        rememberedCaption_->hide();
+        // Nothing to offer there when the organisation provides nothing and typing stays open.
+        recentPanel->setVisible(!state_->providedCompanies().empty() || !state_->offersCompanyEntry());
+    }
+}
+
+void StartScreen::announceSignedOutNotice()
+{
+    QAccessibleEvent alert(signedOutNotice_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void StartScreen::continueWithTypedCompany()

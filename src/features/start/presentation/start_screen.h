@@ -2,6 +2,7 @@
 
 #include "core/ui/screen.h"
 #include "features/start/data/remembered_companies.h"
+#include "features/start/presentation/start_state.h"
 
 class QLabel;
 class QVBoxLayout;
@@ -9,7 +10,6 @@ class QVBoxLayout;
 namespace corvane {
 
 class ActionButton;
-class StartState;
 class TextField;
 
 // The first screen: the user picks a remembered company or describes a new one, or goes on
@@ -17,7 +17,7 @@ class TextField;
 class StartScreen : public Screen {
     Q_OBJECT
 public:
-    explicit StartScreen(RememberedCompanies store, QWidget* parent = nullptr);
+    explicit StartScreen(RememberedCompanies store, StartOptions options = {}, QWidget* parent = nullptr);
 
     [[nodiscard]] StartState* state() const { return state_; }
 
@@ -29,10 +29,17 @@ private:
     void open(const std::optional<CompanyConnection>& connection);
     void rebuild();
     void rebuildCompanies();
+    // Leaves out what the organisation does not offer; once, the options do not change.
+    void applyOptions(QWidget* recentPanel, QWidget* connectPanel, const std::vector<QWidget*>& entryWidgets);
+    void announceSignedOutNotice();
 
     StartState* state_;
     QVBoxLayout* companiesList_;
     QLabel* companiesEmpty_;
+    QLabel* recentTitle_ = nullptr;
+    QLabel* rememberedCaption_ = nullptr;
+    QLabel* signedOutNotice_ = nullptr;
+    QWidget* withoutCompany_ = nullptr;
     QLabel* notice_;
     TextField* address_;
     TextField* companyId_;

@@ -4,14 +4,19 @@
 
 namespace corvane {
 
-StartState::StartState(RememberedCompanies store, QObject* parent)
-    : QObject(parent), store_(std::move(store)), provided_(RememberedCompanies::loadProvided())
+StartState::StartState(RememberedCompanies store, StartOptions options, QObject* parent)
+    : QObject(parent),
+      store_(std::move(store)),
+      options_(std::move(options)),
+      provided_(options_.providedCompanies ? *options_.providedCompanies : RememberedCompanies::loadProvided())
 {
     loadRemembered();
 }
 
 std::optional<CompanyConnection> StartState::submit(const CompanyFormInput& input)
 {
+    if (!offersCompanyEntry())
+        return std::nullopt;
     auto checked = CompanyForm::check(input);
     if (auto* errors = std::get_if<CompanyFormErrors>(&checked)) {
         errors_ = *errors;
@@ -32,6 +37,8 @@ CompanyConnection StartState::choose(const CompanyConnection& connection)
 
 void StartState::forget(const CompanyConnection& connection)
 {
+    if (!remembersCompanies())
+        return;
     notice_ = store_.forget(connection) ? QString() : QString::fromUtf8(forgetFailed);
     loadRemembered();
     emit changed();
@@ -39,8 +46,9 @@ void StartState::forget(const CompanyConnection& connection)
 
 void StartState::rememberFirst(const CompanyConnection& connection)
 {
-    // The organisation's list offers it at every start; it takes no room in the user's.
-    if (isProvided(connection)) {
+    // The organisation's list offers it at every start; it takes no room in the user's. Nothing is
+    // written either when the organisation turned remembering off.
+    if (isProvided(connection) || !remembersCompanies()) {
         notice_.clear();
     } else {
         notice_ = store_.remember(connection) ? QString() : QString::fromUtf8(rememberFailed);
@@ -57,6 +65,8 @@ bool StartState::isProvided(const CompanyConnection& connection) const
 
 void StartState::loadRemembered()
 {
+    if (!remembersCompanies())
+        return;
     companies_ = store_.load();
     std::erase_if(companies_, [this](const auto& company) { return isProvided(company); });
 }

@@ -10,13 +10,26 @@
 
 namespace corvane {
 
+// What the organisation allows on the start screen, and why the last session ended, if it was
+// ended for the user. The defaults are the screen without an organisation's policy.
+struct StartOptions {
+    // None: the companies file of the first system configuration folder that holds one.
+    std::optional<std::vector<CompanyConnection>> providedCompanies;
+    // False: only the organisation's companies are offered, neither typed nor remembered ones.
+    bool companyEntry = true;
+    // False: typed companies are not remembered and the remembered ones are neither shown nor touched.
+    bool rememberCompanies = true;
+    bool signInWithoutCompany = true;
+    QString signedOutNotice;
+};
+
 // What the start screen shows: the companies the organisation provides, the remembered ones, the
 // messages of the form's fields and a notice about the list itself. Changes only through its
 // operations, each announced once.
 class StartState : public QObject {
     Q_OBJECT
 public:
-    explicit StartState(RememberedCompanies store, QObject* parent = nullptr);
+    explicit StartState(RememberedCompanies store, StartOptions options = {}, QObject* parent = nullptr);
 
     // Read once, when the screen opens; the user cannot forget them.
     [[nodiscard]] const std::vector<CompanyConnection>& providedCompanies() const { return provided_; }
@@ -24,6 +37,10 @@ public:
     [[nodiscard]] const std::vector<CompanyConnection>& companies() const { return companies_; }
     [[nodiscard]] const CompanyFormErrors& errors() const { return errors_; }
     [[nodiscard]] const QString& notice() const { return notice_; }
+    [[nodiscard]] bool offersCompanyEntry() const { return options_.companyEntry; }
+    [[nodiscard]] bool remembersCompanies() const { return options_.companyEntry && options_.rememberCompanies; }
+    [[nodiscard]] bool offersSignInWithoutCompany() const { return options_.signInWithoutCompany; }
+    [[nodiscard]] const QString& signedOutNotice() const { return options_.signedOutNotice; }
 
     // The connection to open when the input passes every check; else records the messages.
     [[nodiscard]] std::optional<CompanyConnection> submit(const CompanyFormInput& input);
@@ -43,6 +60,7 @@ private:
     void loadRemembered();
 
     RememberedCompanies store_;
+    StartOptions options_;
     std::vector<CompanyConnection> provided_;
     std::vector<CompanyConnection> companies_;
     CompanyFormErrors errors_;

@@ -28,7 +28,7 @@ QString productLine(const QString& installedVersion)
 
 } // namespace
 
-UpdateCenterScreen::UpdateCenterScreen(PackageInfoProvider packageInfo, QWidget* parent)
+UpdateCenterScreen::UpdateCenterScreen(PackageInfoProvider packageInfo, QWidget* parent, UpdateChecks checks)
     : Screen(parent), packageInfo_(std::move(packageInfo)), installedVersion_(QStringLiteral("Loading..."))
 {
     const ColorScheme& scheme = CorvaneTheme::dark.colorScheme;
@@ -51,6 +51,10 @@ UpdateCenterScreen::UpdateCenterScreen(PackageInfoProvider packageInfo, QWidget*
     column->addSpacing(gapBelowVersion);
     column->addWidget(platform, 0, Qt::AlignHCenter);
     column->addWidget(notice, 0, Qt::AlignHCenter);
+    if (checks == UpdateChecks::turnedOff)
+        column->addWidget(makeLabel(QString::fromUtf8(checksTurnedOff), TextStyles::body.font(), scheme.onSurfaceVariant,
+                                    this),
+                          0, Qt::AlignHCenter);
     column->addStretch(1);
 
     runAfterFirstFrame(*this, [this] { loadInstalledVersion(); });

@@ -2,6 +2,7 @@
 
 #include "core/platform/package_info.h"
 #include "core/ui/screen.h"
+#include "features/update/models/update_checks.h"
 
 class QLabel;
 
@@ -13,8 +14,9 @@ class UpdateCenterScreen : public Screen {
     Q_OBJECT
 public:
     // `packageInfo` reports the installed version; it may throw when it cannot be read.
+    // With checks turned off it says that the organisation turned them off.
     explicit UpdateCenterScreen(PackageInfoProvider packageInfo = &PackageInfo::installed,
-                                QWidget* parent = nullptr);
+                                QWidget* parent = nullptr, UpdateChecks checks = UpdateChecks::allowed);
 
     // The installed version as shown: "Loading...", the version with its build number, or "Unavailable".
     [[nodiscard]] QString installedVersionLabel() const { return installedVersion_; }
@@ -25,6 +27,7 @@ public:
     // What updates this installation: on Linux, the system's software updates when the package
     // registers the publisher's apt repository; else nothing automatic.
     [[nodiscard]] static QString noticeLine(bool aptRepositoryRegistered);
+    static constexpr auto checksTurnedOff = "Update checks are turned off by your organisation.";
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -15,8 +15,8 @@ const UpdateState checkingState{UpdateStatus::checking, std::nullopt, "Checking 
 
 } // namespace
 
-UpdateHost::UpdateHost(QWidget* child, QWidget* parent, CoordinatorFactory makeCoordinator)
-    : QWidget(parent), child_(child), coordinator_(makeCoordinator())
+UpdateHost::UpdateHost(QWidget* child, QWidget* parent, CoordinatorFactory makeCoordinator, UpdateChecks checks)
+    : QWidget(parent), child_(child), coordinator_(makeCoordinator()), checks_(checks)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -30,7 +30,8 @@ UpdateHost::UpdateHost(QWidget* child, QWidget* parent, CoordinatorFactory makeC
     progressPanel_->hide();
     // Once, after the first frame is on the screen: the check's connection and TLS set-up must
     // not delay it.
-    runAfterWindowFirstFrame(*this, [this] { (void)checkForUpdate(); });
+    if (checks_ == UpdateChecks::allowed)
+        runAfterWindowFirstFrame(*this, [this] { (void)checkForUpdate(); });
 }
 
 UpdateHost::~UpdateHost()
@@ -48,7 +49,7 @@ bool UpdateHost::isMandatory() const
 
 QCoro::Task<> UpdateHost::checkForUpdate()
 {
-    if (!isShown() || state_.status == UpdateStatus::checking)
+    if (!isShown() || state_.status == UpdateStatus::checking || checks_ == UpdateChecks::turnedOff)
         co_return;
     setState(checkingState);
     const QPointer<UpdateHost> self(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/update/models/update_checks.h"
 #include "features/update/models/update_state.h"
 #include "features/update/presentation/update_dialog.h"
 #include "features/update/presentation/update_result_dialog.h"
@@ -27,9 +28,11 @@ public:
     using CoordinatorFactory = std::function<std::unique_ptr<UpdateCoordinator>()>;
 
     // `child` is the navigator; without one the host encloses an empty box of size 0 x 0.
-    // `makeCoordinator` runs once, here.
+    // `makeCoordinator` runs once, here. With checks turned off no check ever runs, so the update
+    // subsystem sends nothing.
     explicit UpdateHost(QWidget* child, QWidget* parent = nullptr,
-                        CoordinatorFactory makeCoordinator = &UpdateCoordinator::production);
+                        CoordinatorFactory makeCoordinator = &UpdateCoordinator::production,
+                        UpdateChecks checks = UpdateChecks::allowed);
     ~UpdateHost() override;
 
     [[nodiscard]] QWidget* child() const { return child_; }
@@ -81,6 +84,7 @@ private:
     UpdateState state_;
     bool updateDialogVisible_ = false;
     bool postponed_ = false;
+    UpdateChecks checks_;
     UpdateProgressPanel* progressPanel_ = nullptr;
     QPointer<UpdateDialog> updateDialog_;
     QPointer<UpdateResultDialog> resultDialog_;
