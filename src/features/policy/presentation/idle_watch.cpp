@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <ctime>
+
 namespace corvane {
 namespace {
 
@@ -25,8 +27,14 @@ bool isUserInput(QEvent::Type type)
     }
 }
 
+// Counts on while the computer sleeps, so that a desk left over a suspend is left all the same.
 std::chrono::nanoseconds monotonicNow()
 {
+#ifdef CLOCK_BOOTTIME
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) == 0)
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+#endif
     return std::chrono::steady_clock::now().time_since_epoch();
 }
 

@@ -18,7 +18,8 @@ class IdleWatch : public QObject {
 public:
     using Clock = std::function<std::chrono::nanoseconds()>;
 
-    // `limit` is at least two minutes. The clock is the monotonic one unless a test gives its own.
+    // `limit` is at least two minutes. The clock is the monotonic one, counting through a suspend,
+    // unless a test gives its own.
     IdleWatch(QWidget* window, std::chrono::minutes limit, Clock clock = {}, QObject* parent = nullptr);
     ~IdleWatch() override;
 
