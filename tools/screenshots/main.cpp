@@ -1,5 +1,6 @@
 // Pictures of every screen of CORVANE ONE against the demo company, for the README and for
 // comparing the look of two builds pixel by pixel:  corvane_screenshots <folder>
+// With --show-update-dialog, it shows the offered update's dialog instead, until it is stopped.
 #include "screen_shooter.h"
 #include "update_shooter.h"
 
@@ -16,7 +17,7 @@
 int main(int argc, char* argv[])
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: corvane_screenshots <output folder>\n");
+        std::fprintf(stderr, "usage: corvane_screenshots <output folder> | --show-update-dialog\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -33,6 +34,8 @@ int main(int argc, char* argv[])
     // Where the application keeps its companies, as its platform registration names it.
     QCoreApplication::setOrganizationName(QStringLiteral("corvane"));
     QCoreApplication::setApplicationName(QStringLiteral("one.corvane.corvane_one"));
+    if (folder == QStringLiteral("--show-update-dialog"))
+        return corvane::screenshots::showUpdateDialog();
     try {
         if (!QDir().mkpath(folder))
             throw std::runtime_error("cannot make the folder " + folder.toStdString());

@@ -1,5 +1,6 @@
 #include "update_shooter.h"
 
+#include "core/platform/plugin_channel.h"
 #include "core/theme/corvane_theme.h"
 #include "core/ui/modal_dialog.h"
 #include "features/update/fake_update_services.h"
@@ -33,11 +34,12 @@ public:
     {
         if (mandatory)
             script->checkResult = test::offeredUpdate(*mandatory);
+        // The window, not the page, fills the background: a page that paints all of itself would
+        // cover the host, which starts its check only once it is painted.
         auto* page = new QWidget;
-        page->setAutoFillBackground(true);
-        QPalette palette = page->palette();
+        QPalette palette = window_.palette();
         palette.setColor(QPalette::Window, CorvaneTheme::dark.screenBackground);
-        page->setPalette(palette);
+        window_.setPalette(palette);
         auto* column = new QVBoxLayout(&window_);
         column->setContentsMargins(0, 0, 0, 0);
         host = new UpdateHost(page, &window_, [shared = script] { return test::scriptedCoordinator(shared); });
@@ -88,6 +90,15 @@ private:
 constexpr auto downloadFailure = "The installer could not be downloaded. Check your connection and try again.";
 
 } // namespace
+
+int showUpdateDialog()
+{
+    // As the program's package plug-in publishes it: the check compares the offer with it.
+    PluginChannel::publish(PluginChannel::packageInfo, "version", QStringLiteral(CORVANE_APP_VERSION));
+    PluginChannel::publish(PluginChannel::packageInfo, "buildNumber", QStringLiteral(CORVANE_BUILD_NUMBER));
+    UpdateRig rig(QDir(), false);
+    return QCoreApplication::exec();
+}
 
 void shootUpdateDialogs(const QDir& folder)
 {

@@ -9,4 +9,8 @@ namespace corvane::screenshots {
 // dialog would open.
 void shootUpdateDialogs(const QDir& folder);
 
+// The window of the offered update's dialog, left open until the program is stopped: for a test
+// that reads the dialog as an assistive technology does.
+int showUpdateDialog();
+
 } // namespace corvane::screenshots
