@@ -1,4 +1,5 @@
 #include "runner/app_library.h"
+#include "runner/assistive_technology.h"
 #include "runner/command_line.h"
 #include "runner/native_plugins.h"
 #include "runner/runner_window.h"
@@ -43,6 +44,8 @@ int main(int argc, char* argv[])
         break;
     }
 
+    // Before the App library, which may start the web engine.
+    corvane::enableWebAccessibilityForAssistiveTechnology();
     corvane::RunnerWindow window;
     instance.bringForwardOnRequest(window);
     if (const QString error = corvane::startAppLibrary(QCoreApplication::applicationDirPath()); !error.isEmpty()) {
