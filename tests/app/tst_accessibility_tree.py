@@ -253,6 +253,10 @@ class Walker:
     def check_tab_order(self, program, screen, focusable):
         if not focusable:
             return
+        # Tab passes over controls that are switched off, as everywhere.
+        focusable = [node for node in focusable if has_state(node, pyatspi.STATE_SENSITIVE)]
+        if not focusable:
+            return
         order = [key(node) for node in focusable]
         start = self.focused_node(program)
         if start is None or key(start) not in order:
@@ -369,14 +373,18 @@ def company_session(walker, events, demo, bin_dir):
         program.type(demo.values["password"])
         program.press("Return")
 
-        document = wait_for("workspace: the invoices page",
-                            lambda: find(program.frame(), pyatspi.ROLE_DOCUMENT_WEB))
+        def invoices_page():
+            # The page is a new document after each load: looked up again each time.
+            document = find(program.frame(), pyatspi.ROLE_DOCUMENT_WEB)
+            return document if document is not None and find(document, pyatspi.ROLE_HEADING, "Invoices") \
+                and find(document, pyatspi.ROLE_LINK, "Export as CSV") and find(document, pyatspi.ROLE_TABLE) else None
+
         try:
-            wait_for("workspace: the page's heading and links", lambda: find(document, pyatspi.ROLE_HEADING, "Invoices")
-                     and find(document, pyatspi.ROLE_LINK, "Export as CSV")
-                     and find(document, pyatspi.ROLE_TABLE))
+            document = wait_for("workspace: a document with the invoices' heading, links and table", invoices_page)
+            if not document.name.startswith("Invoices"):
+                fail("workspace", f"the document is named {document.name!r}, not by the page's title")
         except RuntimeError as error:
-            fail("workspace", f"the document {document.name!r} lacks the page's content: {error}")
+            fail("workspace", str(error))
         walker.check_screen(program, "workspace")
     finally:
         program.stop()
