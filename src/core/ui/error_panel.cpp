@@ -2,6 +2,7 @@
 
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
+#include "core/ui/accessible_roles.h"
 #include "core/ui/action_button.h"
 #include "core/ui/icons.h"
 #include "core/ui/labels.h"
@@ -46,6 +47,8 @@ ErrorPanel::ErrorPanel(const std::optional<QString>& actionLabel, QWidget* paren
 {
     message_->setObjectName(QStringLiteral("errorMessage"));
     message_->setWordWrap(true);
+    // Read out as it appears: the toolkit's bridge announces an alert that turns showing.
+    setAccessibleRole(*this, QAccessible::AlertMessage);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 11, actionLabel ? 8 : 14, 11);
     row->setSpacing(10);

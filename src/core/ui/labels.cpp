@@ -1,10 +1,16 @@
 #include "core/ui/labels.h"
 
+#include "core/ui/accessible_roles.h"
+
 namespace corvane {
 
 void styleLabel(QLabel* label, const QFont& font, const QColor& color)
 {
     label->setTextFormat(Qt::PlainText);
+    // An icon font's glyph is decoration: read out, it would be a private-use character.
+    const QString text = label->text();
+    if (text.size() == 1 && text.front().category() == QChar::Other_PrivateUse)
+        markDecorative(*label);
     label->setFont(font);
     setLabelColor(label, color);
 }

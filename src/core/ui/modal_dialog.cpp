@@ -2,6 +2,7 @@
 
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
+#include "core/ui/accessible_roles.h"
 #include "core/ui/focus.h"
 #include "core/ui/labels.h"
 #include "core/ui/wrapping_label.h"
@@ -51,6 +52,8 @@ ModalDialog::ModalDialog(QWidget* host)
 {
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::StrongFocus);
+    // Read as a dialog, named by its title.
+    setAccessibleRole(*this, QAccessible::Dialog);
     card_->setAccessibleName(QStringLiteral("dialog"));
 
     auto* column = new QVBoxLayout(card_);

@@ -1,6 +1,7 @@
 #include "core/ui/notice_overlay.h"
 
 #include "core/theme/corvane_theme.h"
+#include "core/ui/accessible_roles.h"
 #include "core/ui/labels.h"
 
 #include <QEvent>
@@ -18,6 +19,8 @@ constexpr qreal radius = 12;
 NoticeOverlay::NoticeOverlay(QWidget* host) : QWidget(host), label_(new QLabel(this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Announced as it appears, named by its text.
+    setAccessibleRole(*this, QAccessible::AlertMessage);
     QFont font = CorvaneTheme::font();
     font.setPixelSize(14);
     styleLabel(label_, font, CorvaneTheme::dark.colorScheme.onSurface);
@@ -47,6 +50,8 @@ void NoticeOverlay::showNotice(const QString& text, Qt::LayoutDirection directio
     label_->setLayoutDirection(direction);
     label_->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     setAccessibleName(text);
+    // A notice over one still shown appears anew, so that it is announced too.
+    hide();
     show();
     raise();
     place();

@@ -2,6 +2,7 @@
 
 #include "core/theme/corvane_theme.h"
 #include "core/theme/text_styles.h"
+#include "core/ui/accessible_roles.h"
 #include "core/ui/labels.h"
 
 #include <QEvent>
@@ -51,6 +52,8 @@ TextField::TextField(const QString& label, QWidget* parent)
     styleLabel(error_, TextStyles::caption.font(), scheme.error);
     error_->setWordWrap(true);
     error_->hide();
+    // Announced as it appears, named by the message.
+    setAccessibleRole(*error_, QAccessible::AlertMessage);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, labelOverhang, 0, 0);
@@ -102,6 +105,7 @@ void TextField::setHint(const QString& hint)
 void TextField::setErrorText(const QString& message)
 {
     error_->setText(message);
+    error_->setAccessibleName(message);
     error_->setVisible(!message.isEmpty());
     // A screen reader reads the message with the field.
     edit_->setAccessibleDescription(message);

@@ -190,8 +190,9 @@ void LuxuryLoginCard::refresh()
     subtitle_->setText(state_->company() ? QStringLiteral("Access your secure workspace")
                                          : QStringLiteral("Verifying your secure workspace"));
 
-    companyError_->setVisible(state_->companyError().has_value());
+    // The message first: a screen reader reads the panel as it turns showing.
     companyError_->setMessage(state_->companyError().value_or(QString()));
+    companyError_->setVisible(state_->companyError().has_value());
     companyError_->setActionAvailable(!state_->isVerifyingCompany());
 
     for (auto [field, text] : {std::pair{username_, &state_->username()}, std::pair{password_, &state_->password()}}) {
@@ -206,8 +207,8 @@ void LuxuryLoginCard::refresh()
     showPassword_->setToolTip(toggle);
     showPassword_->setAccessibleName(toggle);
 
-    signInError_->setVisible(state_->signInError().has_value());
     signInError_->setMessage(state_->signInError().value_or(QString()));
+    signInError_->setVisible(state_->signInError().has_value());
     updateSpacing();
 
     signIn_->setStatus(enabled, state_->isSigningIn(), state_->isVerifyingCompany());
