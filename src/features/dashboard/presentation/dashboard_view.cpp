@@ -15,8 +15,11 @@
 #include "features/dashboard/presentation/welcome_panel.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace corvane {
 namespace {
@@ -46,9 +49,10 @@ DashboardView::DashboardView(DashboardData dashboard, const AuthUser& user, QWid
     page_->setOuterMargins(regularMargins);
 
     QScrollArea* scroll = makeSeeThroughScrollArea(page_, this);
-    // Tab goes only to controls, which show their focus; page keys reach the page from them, or
-    // after a click on it.
-    scroll->setFocusPolicy(Qt::ClickFocus);
+    // Tab goes only to controls, which show their focus; the page is no control of its own, and
+    // page keys scroll it from anywhere on the dashboard (below).
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->verticalScrollBar()->setAccessibleName(QStringLiteral("Dashboard"));
     auto* pull = new PullToRefresh(scroll, Theme::gold);
     connect(pull, &PullToRefresh::refreshRequested, this, &DashboardView::refreshRequested);
     auto* column = new QVBoxLayout(this);
@@ -61,6 +65,13 @@ DashboardView::DashboardView(DashboardData dashboard, const AuthUser& user, QWid
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, &DashboardView::refreshRequested);
+    }
+    for (const auto [key, step] : {std::pair{Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+                                   std::pair{Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, scroll,
+                [bar = scroll->verticalScrollBar(), step] { bar->triggerAction(step); });
     }
     new WindowWidthWatch(this, [this](int windowWidth) { setCompact(isCompactWidth(windowWidth)); });
 }
