@@ -144,6 +144,18 @@ def key(node):
     return (node.getRole(), node.name, node.path)
 
 
+def within(node, ancestor):
+    """Whether node is ancestor or lies below it."""
+    try:
+        while node is not None:
+            if key(node) == key(ancestor):
+                return True
+            node = node.parent
+    except Exception:  # gone while walked
+        pass
+    return False
+
+
 class Program:
     """One run of a program with a window, started in a throwaway home."""
 
@@ -345,6 +357,25 @@ def wait_alert(events, screen, text):
         fail(screen, str(error))
 
 
+def check_page_focus(walker, program, document):
+    """After the hand-off the page has the focus; F6 goes to the title bar and back."""
+    in_page = lambda: within(walker.focused_node(program), document)
+    try:
+        wait_for("the focus in the page", in_page)
+    except RuntimeError:
+        fail("workspace", f"after the hand-off the focus is on {describe(walker.focused_node(program))}, "
+                          "not in the page")
+        return
+    program.press("F6")
+    try:
+        wait_for("the focus on the title bar", lambda: not in_page() and walker.focused_node(program) is not None
+                 and walker.focused_node(program).getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        program.press("F6")
+        wait_for("the focus back in the page", in_page)
+    except RuntimeError as error:
+        fail("workspace", f"F6: {error} (the focus is on {describe(walker.focused_node(program))})")
+
+
 def company_session(walker, events, demo, bin_dir):
     company = demo.values["company_name"]
     program = Program([os.path.join(bin_dir, "corvane_one")], demo.environment(), "corvane_one")
@@ -383,6 +414,7 @@ def company_session(walker, events, demo, bin_dir):
             document = wait_for("workspace: a document with the invoices' heading, links and table", invoices_page)
             if not document.name.startswith("Invoices"):
                 fail("workspace", f"the document is named {document.name!r}, not by the page's title")
+            check_page_focus(walker, program, document)
         except RuntimeError as error:
             fail("workspace", str(error))
         walker.check_screen(program, "workspace")

@@ -113,6 +113,12 @@ MacOSErpScreen::MacOSErpScreen(Uri handoffUri, const QString& companyName, Compa
         addKey(key, [this] { zoom(PageZoom::Step::in); });
     addKey(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { zoom(PageZoom::Step::out); });
     addKey(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { zoom(PageZoom::Step::reset); });
+    // A known way out of the page and back for the keyboard, as in a browser.
+    addKey(QKeySequence(Qt::Key_F6), [this] { switchFocusBetweenTitleBarAndPage(); });
+    for (IconButton* button : {back_, forward_, reload_, signOut_}) {
+        const QString tip = button->toolTip().isEmpty() ? button->accessibleName() : button->toolTip();
+        button->setToolTip(tip + QStringLiteral("\nF6 moves between the title bar and the page"));
+    }
     // The page would take these events for itself, before any widget of the workspace saw them.
     qApp->installEventFilter(this);
 
@@ -356,12 +362,33 @@ void MacOSErpScreen::rebuild()
         cover_->showMessage(*state.errorMessage());
     const bool covered = state.showsCover();
     const bool newlyCovered = covered && !cover_->isVisibleTo(this);
+    const bool uncovered = !covered && cover_->isVisibleTo(this);
     cover_->setVisible(covered);
     // Keys must not go on into a page the user can no longer see.
     if (webView_)
         webView_->setEnabled(!covered);
+    // The page had the focus before it was covered, and the title bar has held it since.
+    if (uncovered && webView_)
+        webView_->setFocus(Qt::OtherFocusReason);
     if (newlyCovered && cover_->returnButton()->isVisibleTo(cover_))
         cover_->returnButton()->setFocus(Qt::OtherFocusReason);
+}
+
+void MacOSErpScreen::switchFocusBetweenTitleBarAndPage()
+{
+    if (!webView_ || !webView_->isEnabled())
+        return;
+    const QWidget* focused = window()->focusWidget();
+    if (focused && (focused == webView_ || webView_->isAncestorOf(focused))) {
+        for (IconButton* button : {back_, forward_, reload_, signOut_}) {
+            if (button->isEnabled()) {
+                button->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+        return;
+    }
+    webView_->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace corvane

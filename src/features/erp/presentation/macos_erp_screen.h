@@ -84,6 +84,8 @@ private:
     // Runs a web view action; a missing or failing web view covers the page with a message.
     void navigate(const std::function<void(PrivateWebView&)>& action);
     void rebuild();
+    // F6: from the page to the title bar's first control that can be used, and back.
+    void switchFocusBetweenTitleBarAndPage();
     // Each of `keys` presses `button`, so a key does nothing while its button is disabled; the
     // tooltip names the first key.
     void addKeys(IconButton* button, const QList<QKeySequence>& keys);
