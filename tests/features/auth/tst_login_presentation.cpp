@@ -681,9 +681,10 @@ private slots:
                                                        << true;
         QTest::newRow("back button while signing in") << false << Reached::signingIn << WayBack::mouseBackButton
                                                        << false;
-        // With a connection "Change company" in the title bar is the way back.
-        QTest::newRow("company, escape") << true << Reached::verified << WayBack::escape << false;
-        QTest::newRow("company, back button") << true << Reached::verified << WayBack::mouseBackButton << false;
+        // With a connection the same keys run "Change company" of the title bar.
+        QTest::newRow("company, escape") << true << Reached::verified << WayBack::escape << true;
+        QTest::newRow("company, back button") << true << Reached::verified << WayBack::mouseBackButton << true;
+        QTest::newRow("company, escape while signing in") << true << Reached::signingIn << WayBack::escape << false;
     }
 
     void wayBackToChooseACompany()

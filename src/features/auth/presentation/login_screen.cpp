@@ -65,11 +65,10 @@ LoginScreen::LoginScreen(std::optional<CompanyConnection> connection, QWidget* p
         connect(changeCompany_, &IconButton::clicked, state_, &LoginState::chooseCompany);
         titleBar_->addLeading(changeCompany_);
         column->addWidget(titleBar_);
-    } else {
-        // Escape and the back button go to whichever widget of the screen holds the focus or lies
-        // under the pointer, and a text field keeps them; the application sees them first.
-        qApp->installEventFilter(this);
     }
+    // Escape and the back button go to whichever widget of the screen holds the focus or lies
+    // under the pointer, and a text field keeps them; the application sees them first.
+    qApp->installEventFilter(this);
     body_ = new LoginBody(state_, this);
     column->addWidget(body_, 1);
 
@@ -106,7 +105,8 @@ void LoginScreen::rebuild()
 
 bool LoginScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (isWayBack(*event) && isInputHere(watched)) {
+    // "Change company", as its buttons are, except while signing in.
+    if (isWayBack(*event) && isInputHere(watched) && !state_->isSigningIn()) {
         state_->chooseCompany();
         return true;
     }

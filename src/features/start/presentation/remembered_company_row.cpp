@@ -31,10 +31,10 @@ RememberedCompanyRow::RememberedCompanyRow(const CompanyConnection& connection, 
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(rowHeight);
-    if (source == Source::organisation) {
-        setAccessibleDescription(detail_);
+    // Short, as a screen reader reads it with the name: the host, not the tooltip's whole address.
+    setAccessibleDescription(detail_);
+    if (source == Source::organisation)
         return;
-    }
     forget_->setObjectName(QStringLiteral("forgetCompanyButton"));
     connect(forget_, &IconButton::clicked, this, &RememberedCompanyRow::forgetRequested);
 }
