@@ -9,12 +9,14 @@
 #include "features/start/presentation/start_screen.h"
 #include "features/start/presentation/start_state.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
@@ -101,7 +103,9 @@ QString providedRow(const CompanyConnection& company)
 
 QString rememberedRow(const CompanyConnection& company)
 {
-    return QStringLiteral("Open %1, can be forgotten").arg(QString::fromStdString(company.companyName));
+    // Described by its host alone, as a screen reader reads it after the name.
+    const QString host = QUrl(QString::fromStdString(company.apiBaseUrl)).host();
+    return QStringLiteral("Open %1 (%2), can be forgotten").arg(QString::fromStdString(company.companyName), host);
 }
 
 } // namespace
@@ -242,6 +246,42 @@ private slots:
         QTRY_COMPARE(third->findChildren<RememberedCompanyRow*>().size(), 0);
         QCOMPARE(navigator_->currentScreen(), third);
         QVERIFY(RememberedCompanies(storePath_).load().empty());
+    }
+
+    // Forgetting from the keyboard is one key away from a row: it says so, and Undo (which takes the
+    // focus) puts the company back in its place, on the screen and in the store.
+    void forgottenCompanyCanBeUndoneInItsPlace()
+    {
+        RememberedCompanies store(storePath_);
+        for (const CompanyConnection& company : {gammaCo, beta, acmeHq})
+            QVERIFY(store.remember(company));
+        StartScreen* start = openStart(storePath_);
+        const auto names = [start] {
+            QStringList names;
+            for (const RememberedCompanyRow* row : start->findChildren<RememberedCompanyRow*>())
+                names << row->accessibleName();
+            return names;
+        };
+        const QStringList before{QStringLiteral("Open Acme HQ"), QStringLiteral("Open Beta"), QStringLiteral("Open Gamma")};
+        QCOMPARE(names(), before);
+
+        IconButton* forget = start->findChildren<RememberedCompanyRow*>().at(1)->forgetButton();
+        forget->setFocus();
+        QTest::keyClick(forget, Qt::Key_Space);
+        QTRY_COMPARE(names(), (QStringList{QStringLiteral("Open Acme HQ"), QStringLiteral("Open Gamma")}));
+        QCOMPARE(store.load().size(), std::size_t(2));
+        auto* undo = start->findChild<QAbstractButton*>(QStringLiteral("undoForgetButton"));
+        QVERIFY(undo && undo->isVisible());
+        QCOMPARE(undo->text(), QStringLiteral("Undo"));
+        QCOMPARE(undo->parentWidget()->accessibleName(), QStringLiteral("Beta forgotten"));
+        QVERIFY(undo->hasFocus());
+
+        QTest::keyClick(undo, Qt::Key_Space);
+        QTRY_COMPARE(names(), before);
+        QVERIFY(!undo->isVisible());
+        const auto stored = store.load();
+        QCOMPARE(stored.size(), std::size_t(3));
+        QCOMPARE(stored[1].companyName, beta.companyName);
     }
 
     void mostRecentCompanyComesFirstWithoutDuplicates()

@@ -175,6 +175,16 @@ bool RememberedCompanies::forget(const CompanyConnection& connection)
     return store(companies);
 }
 
+bool RememberedCompanies::restore(const CompanyConnection& connection, std::size_t position)
+{
+    auto companies = load();
+    std::erase_if(companies, [&](const auto& known) { return sameCompany(known, connection); });
+    companies.insert(companies.begin() + static_cast<std::ptrdiff_t>(std::min(position, companies.size())), connection);
+    if (companies.size() > capacity)
+        companies.resize(capacity);
+    return store(companies);
+}
+
 bool RememberedCompanies::store(const std::vector<CompanyConnection>& companies)
 {
     if (!QDir().mkpath(QFileInfo(filePath_).absolutePath()))

@@ -21,6 +21,9 @@ public:
     [[nodiscard]] bool remember(const CompanyConnection& connection);
     // Returns false when the list could not be written.
     [[nodiscard]] bool forget(const CompanyConnection& connection);
+    // Puts a forgotten company back at `position` of the list (at its end when shorter). Returns
+    // false when the list could not be written.
+    [[nodiscard]] bool restore(const CompanyConnection& connection, std::size_t position);
 
     // Where the list lives by default: corvane/corvane-one in the user's configuration folder.
     [[nodiscard]] static QString defaultFilePath();

@@ -2,6 +2,7 @@
 
 #include "core/theme/corvane_theme.h"
 #include "core/theme/text_styles.h"
+#include "core/ui/accessible_roles.h"
 #include "core/ui/action_button.h"
 #include "core/ui/focus.h"
 #include "core/ui/labels.h"
@@ -13,11 +14,13 @@
 #include "features/start/presentation/start_state.h"
 
 #include <QAccessible>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -30,6 +33,8 @@ constexpr TextStyle wordmarkStyle{30, QFont::Bold, 6};
 constexpr TextStyle leadStyle{16};
 constexpr TextStyle panelTitleStyle{19, QFont::DemiBold};
 constexpr TextStyle panelTextStyle{14};
+// Long enough to reach "Undo" with the keyboard and to hear the notice out.
+constexpr std::chrono::seconds forgottenShownFor{10};
 
 // Every text of the screen wraps within its column.
 QLabel* makeWrappingLabel(const QString& text, const TextStyle& style, const QColor& color, QWidget* parent)
@@ -80,7 +85,11 @@ StartScreen::StartScreen(RememberedCompanies store, StartOptions options, QWidge
       notice_(nullptr),
       address_(nullptr),
       companyId_(nullptr),
-      companyName_(nullptr)
+      companyName_(nullptr),
+      forgottenBar_(nullptr),
+      forgottenText_(nullptr),
+      undo_(nullptr),
+      forgottenTimer_(nullptr)
 {
     const ColorScheme& scheme = CorvaneTheme::dark.colorScheme;
     setAccessibleName(QStringLiteral("Choose your company"));
@@ -135,6 +144,26 @@ StartScreen::StartScreen(RememberedCompanies store, StartOptions options, QWidge
     recent->column()->addWidget(companiesEmpty_);
     companiesList_->setSpacing(10);
     recent->column()->addLayout(companiesList_);
+    forgottenBar_ = new QWidget(recent);
+    // Announced as it appears, named by its text.
+    setAccessibleRole(*forgottenBar_, QAccessible::AlertMessage);
+    auto* forgottenRow = new QHBoxLayout(forgottenBar_);
+    forgottenRow->setContentsMargins(0, 0, 0, 0);
+    forgottenText_ = makeWrappingLabel(QString(), panelTextStyle, scheme.onSurface, forgottenBar_);
+    forgottenRow->addWidget(forgottenText_, 1);
+    undo_ = new ActionButton(QStringLiteral("Undo"), ActionButton::Style::text, forgottenBar_);
+    undo_->setObjectName(QStringLiteral("undoForgetButton"));
+    forgottenRow->addWidget(undo_);
+    forgottenBar_->hide();
+    recent->column()->addWidget(forgottenBar_);
+    forgottenTimer_ = new QTimer(this);
+    forgottenTimer_->setSingleShot(true);
+    forgottenTimer_->setInterval(forgottenShownFor);
+    QObject::connect(forgottenTimer_, &QTimer::timeout, this, &StartScreen::hideForgotten);
+    QObject::connect(undo_, &ActionButton::clicked, this, [this] {
+        hideForgotten();
+        state_->undoForget();
+    });
     recent->column()->addStretch(1);
     rememberedCaption_ = makeWrappingLabel(
         QStringLiteral("Only a company's address, ID and name are remembered on this computer; never a user name, "
@@ -271,8 +300,13 @@ void StartScreen::rebuildCompanies()
         // Queued: the row that asks is deleted by the rebuild that follows.
         connect(row, &RememberedCompanyRow::clicked, this, [this, company] { open(state_->choose(company)); },
                 Qt::QueuedConnection);
-        connect(row, &RememberedCompanyRow::forgetRequested, this, [this, company] { state_->forget(company); },
-                Qt::QueuedConnection);
+        connect(
+            row, &RememberedCompanyRow::forgetRequested, this,
+            [this, company] {
+                state_->forget(company);
+                showForgotten();
+            },
+            Qt::QueuedConnection);
         companiesList_->addWidget(row);
     };
     // The organisation's companies come first.
@@ -280,6 +314,29 @@ void StartScreen::rebuildCompanies()
         addRow(company, RememberedCompanyRow::Source::organisation);
     for (const CompanyConnection& company : remembered)
         addRow(company, RememberedCompanyRow::Source::user);
+}
+
+void StartScreen::showForgotten()
+{
+    const auto& forgotten = state_->forgotten();
+    if (!forgotten)
+        return;
+    const QString text = QStringLiteral("%1 forgotten").arg(QString::fromStdString(forgotten->companyName));
+    forgottenText_->setText(text);
+    forgottenBar_->setAccessibleName(text);
+    // Anew, so that a second company forgotten is announced too; the focus moves once it is read.
+    forgottenBar_->hide();
+    forgottenBar_->show();
+    undo_->setFocus(Qt::OtherFocusReason);
+    forgottenTimer_->start();
+}
+
+void StartScreen::hideForgotten()
+{
+    forgottenTimer_->stop();
+    if (undo_->hasFocus())
+        address_->setFocus(Qt::OtherFocusReason);
+    forgottenBar_->hide();
 }
 
 void StartScreen::paintEvent(QPaintEvent*)

@@ -5,6 +5,7 @@
 #include "features/start/presentation/start_state.h"
 
 class QLabel;
+class QTimer;
 class QVBoxLayout;
 
 namespace corvane {
@@ -32,6 +33,9 @@ private:
     // Leaves out what the organisation does not offer; once, the options do not change.
     void applyOptions(QWidget* recentPanel, QWidget* connectPanel, const std::vector<QWidget*>& entryWidgets);
     void announceSignedOutNotice();
+    // "<company> forgotten" with its "Undo", for a few seconds after a company is forgotten.
+    void showForgotten();
+    void hideForgotten();
 
     StartState* state_;
     QVBoxLayout* companiesList_;
@@ -44,6 +48,10 @@ private:
     TextField* address_;
     TextField* companyId_;
     TextField* companyName_;
+    QWidget* forgottenBar_;
+    QLabel* forgottenText_;
+    ActionButton* undo_;
+    QTimer* forgottenTimer_;
 };
 
 } // namespace corvane

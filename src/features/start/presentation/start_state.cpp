@@ -39,13 +39,30 @@ void StartState::forget(const CompanyConnection& connection)
 {
     if (!remembersCompanies())
         return;
-    notice_ = store_.forget(connection) ? QString() : QString::fromUtf8(forgetFailed);
+    const auto place = std::find_if(companies_.begin(), companies_.end(),
+                                    [&](const auto& known) { return RememberedCompanies::sameCompany(known, connection); });
+    const bool forgotten = store_.forget(connection);
+    notice_ = forgotten ? QString() : QString::fromUtf8(forgetFailed);
+    forgotten_ = forgotten ? std::optional(connection) : std::nullopt;
+    // Its place among the user's own companies, as the stored list keeps them.
+    forgottenPosition_ = static_cast<std::size_t>(place - companies_.begin());
+    loadRemembered();
+    emit changed();
+}
+
+void StartState::undoForget()
+{
+    if (!forgotten_)
+        return;
+    notice_ = store_.restore(*forgotten_, forgottenPosition_) ? QString() : QString::fromUtf8(rememberFailed);
+    forgotten_.reset();
     loadRemembered();
     emit changed();
 }
 
 void StartState::rememberFirst(const CompanyConnection& connection)
 {
+    forgotten_.reset();
     // The organisation's list offers it at every start; it takes no room in the user's. Nothing is
     // written either when the organisation turned remembering off.
     if (isProvided(connection) || !remembersCompanies()) {

@@ -46,7 +46,11 @@ public:
     [[nodiscard]] std::optional<CompanyConnection> submit(const CompanyFormInput& input);
     // Puts a chosen company first in the user's list (unless the organisation provides it) and returns it.
     CompanyConnection choose(const CompanyConnection& connection);
+    // Forgets a company of the user's list, which undoForget() puts back in its place.
     void forget(const CompanyConnection& connection);
+    // The company forgotten last, until it is put back or the list changes otherwise.
+    [[nodiscard]] const std::optional<CompanyConnection>& forgotten() const { return forgotten_; }
+    void undoForget();
 
     static constexpr auto rememberFailed = "This company could not be remembered for the next start.";
     static constexpr auto forgetFailed = "The list of companies could not be saved.";
@@ -65,6 +69,8 @@ private:
     std::vector<CompanyConnection> companies_;
     CompanyFormErrors errors_;
     QString notice_;
+    std::optional<CompanyConnection> forgotten_;
+    std::size_t forgottenPosition_ = 0;
 };
 
 } // namespace corvane
