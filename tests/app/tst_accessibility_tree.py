@@ -383,6 +383,19 @@ def company_session(walker, events, demo, bin_dir):
         frame = wait_for("start screen", lambda: find(program.frame(), pyatspi.ROLE_PUSH_BUTTON, f"Open {company}"))
         walker.check_screen(program, "start screen")
 
+        # Forgetting from the keyboard is announced and undone from the keyboard.
+        walker.focus(program, pyatspi.ROLE_PUSH_BUTTON, f"Forget {company}")
+        events.shown.clear()
+        program.press("Return")
+        wait_alert(events, "start screen, forgotten", f"{company} forgotten")
+        try:
+            wait_for("the focus on Undo", lambda: (node := walker.focused_node(program)) is not None
+                     and node.name == "Undo")
+            program.press("Return")
+            wait_for("the company back", lambda: find(program.frame(), pyatspi.ROLE_PUSH_BUTTON, f"Open {company}"))
+        except RuntimeError as error:
+            fail("start screen, forgotten", str(error))
+
         walker.focus(program, pyatspi.ROLE_PUSH_BUTTON, f"Open {company}")
         program.press("Return")
         wait_for("sign-in: the verified company",
