@@ -350,7 +350,8 @@ private slots:
         };
 
         MacOSErpScreen* screen = openOn(linkTo("/app/next"));
-        QCOMPARE(buttonOf(screen)->toolTip(), tooltip);
+        // Every title bar button names the way between it and the page, too.
+        QCOMPARE(buttonOf(screen)->toolTip(), tooltip + QStringLiteral("\nF6 moves between the title bar and the page"));
         QCOMPARE(buttonOf(screen)->accessibleName(), button);
 
         // Disabled: a fresh page has no history; Reload is off under the blocked cover.
