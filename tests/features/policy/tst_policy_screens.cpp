@@ -269,9 +269,9 @@ private slots:
         CorvaneOneApp app(Organisation::read(organisationFolder(policy, false)));
         UpdateHost* host = app.updateHost();
         QSignalSpy stateChanges(host, &UpdateHost::stateChanged);
-        // Two turns after the first paint: the host's own start after that paint has run by then.
+        // Two turns after the window's first frame: the host's own start after that frame has run by then.
         bool settled = false;
-        runAfterFirstPaintOf(*host, [&settled] {
+        runAfterWindowFirstFrame(*host, [&settled] {
             QMetaObject::invokeMethod(qApp, [&settled] { settled = true; }, Qt::QueuedConnection);
         });
         app.resize(1200, 800);

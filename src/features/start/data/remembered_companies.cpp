@@ -129,10 +129,10 @@ std::vector<CompanyConnection> RememberedCompanies::load() const
 
 RememberedCompanies::Provided RememberedCompanies::readProvided()
 {
-    return loadProvidedFrom(providedFilePath());
+    return readProvidedFrom(providedFilePath());
 }
 
-std::vector<CompanyConnection> RememberedCompanies::loadProvidedFrom(const QString& filePath)
+RememberedCompanies::Provided RememberedCompanies::readProvidedFrom(const QString& filePath)
 {
     if (filePath.isEmpty() || !QFileInfo(filePath).isFile())
         return {};
@@ -148,7 +148,12 @@ std::vector<CompanyConnection> RememberedCompanies::loadProvidedFrom(const QStri
 
 std::vector<CompanyConnection> RememberedCompanies::loadProvided()
 {
-    Provided provided = readProvided();
+    return loadProvidedFrom(providedFilePath());
+}
+
+std::vector<CompanyConnection> RememberedCompanies::loadProvidedFrom(const QString& filePath)
+{
+    Provided provided = readProvidedFrom(filePath);
     // The start screen comes back after every sign-out; the journal hears of a fault once.
     static std::set<std::string> told;
     for (const std::string& line : provided.skipped) {

@@ -37,10 +37,12 @@ public:
         std::vector<std::string> skipped;
     };
     [[nodiscard]] static Provided readProvided();
+    // The same from the file at `filePath` alone; empty when there is none.
+    [[nodiscard]] static Provided readProvidedFrom(const QString& filePath);
     // readProvided()'s companies; its lines go to standard error, each once in the life of the
     // process, so that an administrator finds them in the session's journal.
     [[nodiscard]] static std::vector<CompanyConnection> loadProvided();
-    // The same list from the file at `filePath` alone; empty when there is none.
+    // The same from the file at `filePath` alone.
     [[nodiscard]] static std::vector<CompanyConnection> loadProvidedFrom(const QString& filePath);
 
     // The same address and ID, whatever the name: the lists hold such a company once.
