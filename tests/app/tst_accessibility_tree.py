@@ -265,8 +265,10 @@ class Walker:
     def check_tab_order(self, program, screen, focusable):
         if not focusable:
             return
-        # Tab passes over controls that are switched off, as everywhere.
-        focusable = [node for node in focusable if has_state(node, pyatspi.STATE_SENSITIVE)]
+        # Tab passes over controls that are switched off, as everywhere, and into a page's document
+        # onto its first link, as in a browser: the document itself is no stop.
+        focusable = [node for node in focusable
+                     if has_state(node, pyatspi.STATE_SENSITIVE) and node.getRole() != pyatspi.ROLE_DOCUMENT_WEB]
         if not focusable:
             return
         order = [key(node) for node in focusable]

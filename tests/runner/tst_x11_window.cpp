@@ -23,12 +23,19 @@ QString run(const QString& tool, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The program's top-level window, once it is mapped with its class.
-QString programWindow()
+// The top-level window of the program with process id `pid`, once it is mapped with its class:
+// other tests may show windows of the program on the same display.
+QString programWindow(qint64 pid)
 {
     const QRegularExpression line(QStringLiteral(R"((0x[0-9a-f]+) "CORVANE ONE": \("[^"]*" "[^"]*"\))"));
-    const auto match = line.match(run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}));
-    return match.hasMatch() ? match.captured(1) : QString();
+    const QString pidLine = QStringLiteral("_NET_WM_PID(CARDINAL) = %1").arg(pid);
+    auto windows = line.globalMatch(run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}));
+    while (windows.hasNext()) {
+        const QString window = windows.next().captured(1);
+        if (run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_PID")}).contains(pidLine))
+            return window;
+    }
+    return {};
 }
 
 QString desktopEntryValue(const QString& key)
@@ -59,7 +66,7 @@ private slots:
         program.start(QStringLiteral(CORVANE_PROGRAM), {});
 
         QString window;
-        QVERIFY(waitUntil([&] { return !(window = programWindow()).isEmpty(); }, 30s));
+        QVERIFY(waitUntil([&] { return !(window = programWindow(program.processId())).isEmpty(); }, 30s));
         // The icon follows the first frame.
         QString properties;
         QVERIFY(waitUntil(
