@@ -36,7 +36,10 @@ private:
     bool decorative_;
 };
 
-QAccessibleInterface* roleWidgetFactory(const QString&, QObject* object)
+// Qt asks the factory about every object, those of the web engine too, whose classes' type
+// information the engine's library does not export: the sanitizer's type check of the object
+// cannot tell them from a wrong pointer, so it is off here.
+__attribute__((no_sanitize("vptr"))) QAccessibleInterface* roleWidgetFactory(const QString&, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;

@@ -70,12 +70,15 @@ ModalDialog::ModalDialog(QWidget* host)
     column->addLayout(actionRow_);
 
     host->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepFocusInside(now); });
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepFocusInside(now); });
     hide();
 }
 
 ModalDialog::~ModalDialog()
 {
+    // The focus moves while the children go, after this body: the dialog must not hear of it then.
+    disconnect(focusWatch_);
     if (open_) {
         open_ = false;
         qApp->removeEventFilter(this);

@@ -87,6 +87,7 @@ private:
     Predicate closesOnTapOutside_;
     int maxBodyWidth_ = defaultMaxBodyWidth;
     bool open_ = false;
+    QMetaObject::Connection focusWatch_;
     bool finished_ = false;
     QPointer<QWidget> focusBeforeOpening_;
 };
