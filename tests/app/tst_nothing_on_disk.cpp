@@ -150,10 +150,7 @@ private slots:
     void aWholeSessionLeavesOnlyTheRememberedCompanies()
     {
         QTRY_VERIFY_WITH_TIMEOUT(user().shown("companyAddressField"), 10000);
-        QVERIFY(user().type("companyAddressField", QString::fromStdString(CompanyApiFixture::baseUrl)));
-        QVERIFY(user().type("companyIdField", QString::fromLatin1(CompanyApiFixture::companyId)));
-        QVERIFY(user().type("companyNameField", QStringLiteral("Acme")));
-        QVERIFY(user().click(user().shown<QAbstractButton>("continueButton")));
+        QVERIFY(corvane::test::WholeProgram::enterTestCompany(user()));
 
         // The sign-in form opens once the company's server has answered its check.
         QTRY_VERIFY_WITH_TIMEOUT(user().shown("signInButton") && user().shown("signInButton")->isEnabled(), 20000);

@@ -89,10 +89,7 @@ private:
     void chooseCompany()
     {
         QVERIFY(waitUntil([&] { return user().shown("companyAddressField") != nullptr; }, 20s));
-        QVERIFY(user().type("companyAddressField", QString::fromStdString(CompanyApiFixture::baseUrl)));
-        QVERIFY(user().type("companyIdField", QString::fromLatin1(CompanyApiFixture::companyId)));
-        QVERIFY(user().type("companyNameField", QStringLiteral("Acme")));
-        QVERIFY(user().click(user().shown<QAbstractButton>("continueButton")));
+        QVERIFY(corvane::test::WholeProgram::enterTestCompany(user()));
     }
 
     void waitForRenderers(int count)

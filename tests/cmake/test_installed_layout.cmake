@@ -3,14 +3,9 @@
 # program's libraries found in its own folder, icons of the size their folder names, and a desktop
 # entry whose command and icon exist.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/stage_install.cmake)
 set(stage ${BUILD_DIR}/installed_layout)
-file(REMOVE_RECURSE ${stage})
-set(ENV{DESTDIR} ${stage})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
-  RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE error)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "Installing failed: ${error}")
-endif()
+stage_install(${stage})
 
 set(icon_sizes 16 24 32 48 64 128 256 512)
 set(expected

@@ -3,14 +3,9 @@
 # single remark; so does the form that names published screenshots. Its release is the package's
 # changelog entry.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/stage_install.cmake)
 set(stage ${BUILD_DIR}/metainfo_tree)
-file(REMOVE_RECURSE ${stage})
-set(ENV{DESTDIR} ${stage})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
-  RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE error)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "Installing failed: ${error}")
-endif()
+stage_install(${stage})
 set(metainfo ${stage}/usr/share/metainfo/${APPLICATION_ID}.metainfo.xml)
 
 function(validate_tree what)

@@ -18,6 +18,7 @@
 #include "support/fake_company_server.h"
 #include "support/test_certificate_authority.h"
 #include "support/wait_until.h"
+#include "support/whole_program.h"
 #include "support/window_user.h"
 
 #include <QAbstractButton>
@@ -198,10 +199,7 @@ private:
     {
         if (user().click(user().shown<QAbstractButton>("rememberedCompany")))
             return;
-        QVERIFY(user().type("companyAddressField", QString::fromStdString(CompanyApiFixture::baseUrl)));
-        QVERIFY(user().type("companyIdField", QString::fromLatin1(CompanyApiFixture::companyId)));
-        QVERIFY(user().type("companyNameField", QStringLiteral("Acme")));
-        QVERIFY(user().click(user().shown<QAbstractButton>("continueButton")));
+        QVERIFY(corvane::test::WholeProgram::enterTestCompany(user()));
     }
 
     // Waits until the start screen is back and the screen before it has gone.

@@ -3,8 +3,10 @@
 #include "runner/app_library.h"
 #include "runner/native_plugins.h"
 #include "runner/runner_window.h"
+#include "support/company_api_fixture.h"
 #include "support/test_certificate_authority.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 
 namespace corvane::test::WholeProgram {
@@ -15,6 +17,14 @@ QString openWindow(RunnerWindow*& window)
     const QString error = startAppLibrary(QCoreApplication::applicationDirPath());
     window->show();
     return error;
+}
+
+bool enterTestCompany(const WindowUser& user)
+{
+    return user.type("companyAddressField", QString::fromStdString(CompanyApiFixture::baseUrl))
+        && user.type("companyIdField", QString::fromLatin1(CompanyApiFixture::companyId))
+        && user.type("companyNameField", QStringLiteral("Acme"))
+        && WindowUser::click(user.shown<QAbstractButton>("continueButton"));
 }
 
 int run(QObject& test, int argc, char* argv[], const char* platform, EngineEnvironment*& environment,

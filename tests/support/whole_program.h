@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/engine_environment.h"
+#include "support/window_user.h"
 
 #include <QObject>
 #include <QString>
@@ -20,6 +21,10 @@ namespace WholeProgram {
 // Opens the program's window with the App library started in it and shows it; the library's
 // error when it did not start, empty otherwise. The window is the caller's.
 [[nodiscard]] QString openWindow(RunnerWindow*& window);
+
+// Types the fake company of the tests (erp.acme.test, CompanyApiFixture's id) into the start
+// screen's form and continues; false when a field or the button is not shown.
+[[nodiscard]] bool enterTestCompany(const WindowUser& user);
 
 // The main routine of such a test on the Qt platform `platform`: the engine's environment first
 // (`environment` points at it while the test runs), the program's engine set-up, the application,
