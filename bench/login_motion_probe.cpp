@@ -5,10 +5,10 @@
 //   login_motion_probe still    the same screen with every animation stopped after the entrance
 // The company's server runs in this process (TLS on loopback, its authority trusted here only).
 #include "app/app_routes.h"
-#include "core/ui/animation_controller.h"
-#include "core/ui/navigator.h"
-#include "features/auth/presentation/login_screen.h"
+#include "core/ui/animation/animation_controller.h"
+#include "core/ui/navigation/navigator.h"
 #include "features/auth/presentation/login_state.h"
+#include "features/auth/presentation/screen/login_screen.h"
 #include "support/fake_company_server.h"
 #include "support/proxy_environment.h"
 #include "support/test_certificate_authority.h"

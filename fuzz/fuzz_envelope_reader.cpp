@@ -2,8 +2,8 @@
 // whose root is an object, the input as it is and deepened around the nesting bound. An envelope
 // that is read must keep every size and encoding rule.
 #include "core/format_exception.h"
+#include "core/text/utf8_text.h"
 #include "features/update/models/signed_update_manifest_envelope.h"
-#include "features/update/models/utf8_text.h"
 #include "fuzz_check.h"
 
 using corvane::SignedUpdateManifestEnvelope;

@@ -2,9 +2,9 @@
 // been verified: decoded JSON whose root is an object, the input as it is and deepened around the
 // nesting bound. A manifest that is read must keep its rules.
 #include "core/format_exception.h"
-#include "features/update/models/hex_text.h"
+#include "core/text/hex_text.h"
+#include "core/text/utf8_text.h"
 #include "features/update/models/update_manifest.h"
-#include "features/update/models/utf8_text.h"
 #include "fuzz_check.h"
 
 using corvane::UpdateManifest;

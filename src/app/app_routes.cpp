@@ -1,7 +1,7 @@
 #include "app/app_routes.h"
 
 #include "app/web_view_module.h"
-#include "features/auth/presentation/login_screen.h"
+#include "features/auth/presentation/screen/login_screen.h"
 #include "features/company/data/api_client.h"
 #include "features/dashboard/presentation/dashboard_screen.h"
 #include "features/start/data/remembered_companies.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/routes.h"
+#include "core/ui/navigation/routes.h"
 #include "features/policy/data/organisation.h"
 
 namespace corvane {

@@ -1,6 +1,6 @@
 #include "app/application_icon.h"
 
-#include "features/auth/presentation/official_logo.h"
+#include "features/auth/presentation/brand/official_logo.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,9 +1,9 @@
 #include "app/away_sign_out.h"
 
 #include "app/app_routes.h"
-#include "core/ui/navigator.h"
-#include "features/auth/presentation/login_screen.h"
+#include "core/ui/navigation/navigator.h"
 #include "features/auth/presentation/login_state.h"
+#include "features/auth/presentation/screen/login_screen.h"
 #include "features/policy/data/session_lock_watch.h"
 #include "features/policy/presentation/idle_warning.h"
 #include "features/start/presentation/start_screen.h"

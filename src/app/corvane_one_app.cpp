@@ -3,7 +3,7 @@
 #include "app/away_sign_out.h"
 
 #include "core/theme/corvane_theme.h"
-#include "core/ui/navigator.h"
+#include "core/ui/navigation/navigator.h"
 #include "features/update/presentation/update_host.h"
 
 #include <QApplication>

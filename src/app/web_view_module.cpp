@@ -1,8 +1,8 @@
 #include "app/web_view_module.h"
 
 #include "core/platform/graphics_device.h"
-#include "core/ui/screen.h"
-#include "core/ui/shown_guard.h"
+#include "core/ui/navigation/screen.h"
+#include "core/ui/navigation/shown_guard.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -5,8 +5,8 @@
 #include "features/start/data/remembered_companies.h"
 #include "runner/runner_window.h"
 #include "support/company_api_fixture.h"
-#include "support/whole_program.h"
 #include "support/fake_company_server.h"
+#include "support/whole_program.h"
 #include "support/window_user.h"
 
 #include <QAbstractButton>

@@ -1,14 +1,15 @@
 // Every screen with a content area of 1093 x 614 logical pixels, the window of a 1366 x 768
 // laptop at 125 %: each control the user needs is inside the window, or in a part that scrolls
 // to it. KEEP_PICTURES=<folder> keeps a picture of each, to look at.
+#include "../features/dashboard/dashboard_answers.h"
 #include "app/app_routes.h"
 #include "core/platform/package_info.h"
-#include "core/ui/animation_controller.h"
-#include "core/ui/animation_driver.h"
-#include "core/ui/modal_dialog.h"
-#include "core/ui/navigator.h"
-#include "features/auth/presentation/login_screen.h"
+#include "core/ui/animation/animation_controller.h"
+#include "core/ui/animation/animation_driver.h"
+#include "core/ui/navigation/navigator.h"
+#include "core/ui/overlays/modal_dialog.h"
 #include "features/auth/presentation/login_state.h"
+#include "features/auth/presentation/screen/login_screen.h"
 #include "features/dashboard/presentation/dashboard_screen.h"
 #include "features/navigation/presentation/navigation_shell.h"
 #include "features/start/data/remembered_companies.h"
@@ -17,7 +18,6 @@
 #include "features/update/presentation/update_center_screen.h"
 #include "features/update/presentation/update_dialog.h"
 #include "features/update/presentation/update_host.h"
-#include "../features/dashboard/dashboard_answers.h"
 #include "support/company_api_fixture.h"
 #include "support/wait_until.h"
 

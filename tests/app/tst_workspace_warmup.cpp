@@ -6,9 +6,9 @@
 #include "runner/runner_window.h"
 #include "soak/process_census.h"
 #include "support/company_api_fixture.h"
-#include "support/whole_program.h"
 #include "support/fake_company_server.h"
 #include "support/wait_until.h"
+#include "support/whole_program.h"
 #include "support/window_user.h"
 
 #include <QAbstractButton>

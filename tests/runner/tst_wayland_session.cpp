@@ -4,9 +4,9 @@
 // seat, so typing and clicking go to the widgets in this process, not through the compositor.
 #include "runner/runner_window.h"
 #include "support/company_api_fixture.h"
-#include "support/whole_program.h"
 #include "support/fake_company_server.h"
 #include "support/wait_until.h"
+#include "support/whole_program.h"
 #include "support/window_user.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 
 #include "core/platform/plugin_channel.h"
 #include "core/theme/corvane_theme.h"
-#include "core/ui/modal_dialog.h"
+#include "core/ui/overlays/modal_dialog.h"
 #include "features/update/fake_update_services.h"
 #include "features/update/presentation/update_dialog.h"
 #include "features/update/presentation/update_host.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/routes.h"
+#include "core/ui/navigation/routes.h"
 #include "features/auth/models/auth_models.h"
 #include "features/company/data/api_client.h"
 

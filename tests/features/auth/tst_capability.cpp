@@ -1,10 +1,10 @@
 #include "core/theme/theme_palette.h"
-#include "core/ui/animation_curve.h"
-#include "core/ui/animation_driver.h"
+#include "core/ui/animation/animation_curve.h"
+#include "core/ui/animation/animation_driver.h"
 #include "core/ui/effects/motion_effect.h"
-#include "features/auth/presentation/capability.h"
-#include "features/auth/presentation/hero_panel.h"
-#include "features/auth/presentation/hero_title.h"
+#include "features/auth/presentation/hero/capability.h"
+#include "features/auth/presentation/hero/hero_panel.h"
+#include "features/auth/presentation/hero/hero_title.h"
 #include "features/auth/presentation/login_sizes.h"
 
 #include <QEnterEvent>

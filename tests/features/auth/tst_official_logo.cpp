@@ -1,8 +1,8 @@
 #include "core/theme/theme_palette.h"
-#include "core/ui/animation_controller.h"
-#include "core/ui/animation_curve.h"
-#include "core/ui/animation_driver.h"
-#include "features/auth/presentation/official_logo.h"
+#include "core/ui/animation/animation_controller.h"
+#include "core/ui/animation/animation_curve.h"
+#include "core/ui/animation/animation_driver.h"
+#include "features/auth/presentation/brand/official_logo.h"
 
 #include <QPointer>
 #include <QTest>

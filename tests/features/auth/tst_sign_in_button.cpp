@@ -1,8 +1,8 @@
 #include "core/theme/theme_palette.h"
-#include "core/ui/animation_curve.h"
-#include "core/ui/animation_driver.h"
+#include "core/ui/animation/animation_curve.h"
+#include "core/ui/animation/animation_driver.h"
 #include "core/ui/effects/motion_effect.h"
-#include "features/auth/presentation/premium_sign_in_button.h"
+#include "features/auth/presentation/card/premium_sign_in_button.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -1,7 +1,7 @@
 #include "contrast_probe.h"
 
-#include "core/ui/icons.h"
-#include "core/ui/painted_text.h"
+#include "core/ui/widgets/icons.h"
+#include "core/ui/widgets/painted_text.h"
 
 #include <QAbstractButton>
 #include <QApplication>

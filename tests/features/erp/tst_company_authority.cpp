@@ -5,18 +5,18 @@
 #include "app/app_routes.h"
 #include "core/network/http_failure.h"
 #include "core/network/http_text_client.h"
-#include "core/ui/navigator.h"
-#include "core/ui/screen.h"
+#include "core/ui/navigation/navigator.h"
+#include "core/ui/navigation/screen.h"
 #include "features/erp/presentation/embedded_erp_screen.h"
 #include "features/erp/presentation/erp_cover.h"
 #include "features/erp/presentation/erp_workspace_state.h"
 #include "features/erp/presentation/macos_erp_screen.h"
-#include "workspace_test_window.h"
 #include "support/fake_company_server.h"
 #include "support/proxy_environment.h"
 #include "support/task_outcome.h"
 #include "support/test_certificate_authority.h"
 #include "support/throwaway_home.h"
+#include "workspace_test_window.h"
 
 #include <QApplication>
 #include <QTest>

@@ -2,15 +2,15 @@
 // mouse buttons for Back, Forward and Reload, and the page zoom. With the real web engine, against
 // pages that the fake company server serves over TLS on the company host.
 #include "app/app_routes.h"
-#include "core/ui/icon_button.h"
-#include "core/ui/navigator.h"
-#include "core/ui/notice_overlay.h"
+#include "core/ui/navigation/navigator.h"
+#include "core/ui/overlays/notice_overlay.h"
+#include "core/ui/widgets/icon_button.h"
 #include "features/erp/presentation/erp_cover.h"
 #include "features/erp/presentation/erp_workspace_state.h"
 #include "features/erp/presentation/macos_erp_screen.h"
 #include "features/erp/presentation/private_web_view.h"
-#include "workspace_test_window.h"
 #include "support/fake_company_server.h"
+#include "workspace_test_window.h"
 
 #include <QApplication>
 #include <QDir>

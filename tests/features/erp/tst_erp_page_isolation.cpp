@@ -1,7 +1,7 @@
 // What a company page might send past the navigation rules, with the real web engine started as
 // the program starts it: plain-http sub-resources and WebRTC. The engine starts once for the run.
 #include "app/app_routes.h"
-#include "core/ui/navigator.h"
+#include "core/ui/navigation/navigator.h"
 #include "features/erp/presentation/erp_workspace_state.h"
 #include "features/erp/presentation/macos_erp_screen.h"
 #include "features/erp/presentation/private_web_view.h"

@@ -1,11 +1,11 @@
 // The web ERP workspace with the real web engine, against pages that the fake company server
 // serves over TLS on the company host. The engine starts once for the whole run.
 #include "app/app_routes.h"
-#include "core/ui/action_button.h"
-#include "core/ui/icon_button.h"
-#include "core/ui/navigator.h"
-#include "core/ui/notice_overlay.h"
-#include "core/ui/text_field.h"
+#include "core/ui/navigation/navigator.h"
+#include "core/ui/overlays/notice_overlay.h"
+#include "core/ui/widgets/action_button.h"
+#include "core/ui/widgets/icon_button.h"
+#include "core/ui/widgets/text_field.h"
 #include "features/erp/presentation/embedded_erp_screen.h"
 #include "features/erp/presentation/erp_cover.h"
 #include "features/erp/presentation/erp_workspace_state.h"
@@ -13,8 +13,8 @@
 #include "features/erp/presentation/page_dialog.h"
 #include "features/erp/presentation/private_web_view.h"
 #include "features/start/presentation/start_screen.h"
-#include "workspace_test_window.h"
 #include "support/fake_company_server.h"
+#include "workspace_test_window.h"
 
 #include <QApplication>
 #include <QDesktopServices>

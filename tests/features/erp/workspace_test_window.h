@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/navigator.h"
+#include "core/ui/navigation/navigator.h"
 #include "core/uri/uri.h"
 #include "features/company/models/company_connection.h"
 #include "features/erp/presentation/embedded_erp_screen.h"

@@ -1,10 +1,10 @@
 #include "fake_update_services.h"
 
-#include "features/update/services/execution_readiness_service.h"
-#include "features/update/services/installer_prelaunch_boundary_service.h"
-#include "features/update/services/installer_trust_service.h"
-#include "features/update/services/update_download_service.h"
-#include "features/update/services/verified_installer_launch_boundary_service.h"
+#include "features/update/services/installer/execution_readiness_service.h"
+#include "features/update/services/installer/installer_prelaunch_boundary_service.h"
+#include "features/update/services/installer/installer_trust_service.h"
+#include "features/update/services/installer/update_download_service.h"
+#include "features/update/services/installer/verified_installer_launch_boundary_service.h"
 
 #include <QCoro/QCoroSignal>
 #include <nlohmann/json.hpp>

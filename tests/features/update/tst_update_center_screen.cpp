@@ -1,8 +1,8 @@
 #include "app/app_routes.h"
 #include "core/platform/plugin_channel.h"
-#include "core/ui/icon_button.h"
-#include "core/ui/navigator.h"
-#include "core/ui/title_bar.h"
+#include "core/ui/navigation/navigator.h"
+#include "core/ui/widgets/icon_button.h"
+#include "core/ui/widgets/title_bar.h"
 #include "features/update/presentation/update_center_screen.h"
 #include "support/wait_until.h"
 

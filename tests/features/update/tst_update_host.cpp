@@ -1,10 +1,10 @@
 #include "core/theme/theme_palette.h"
-#include "core/ui/linear_progress_bar.h"
+#include "core/ui/widgets/linear_progress_bar.h"
+#include "fake_update_services.h"
 #include "features/update/presentation/update_dialog.h"
 #include "features/update/presentation/update_host.h"
 #include "features/update/presentation/update_progress_panel.h"
 #include "features/update/presentation/update_result_dialog.h"
-#include "fake_update_services.h"
 #include "support/task_outcome.h"
 #include "support/wait_until.h"
 

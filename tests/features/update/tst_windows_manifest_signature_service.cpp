@@ -1,5 +1,5 @@
 #include "features/update/models/manifest_signature_verification_exception.h"
-#include "features/update/services/windows_manifest_signature_service.h"
+#include "features/update/services/check/windows_manifest_signature_service.h"
 #include "openssl_cli.h"
 
 #include <QCoro/QCoroTask>

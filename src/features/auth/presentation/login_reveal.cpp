@@ -1,7 +1,7 @@
 #include "features/auth/presentation/login_reveal.h"
 
-#include "core/ui/animation_controller.h"
-#include "core/ui/animation_interval.h"
+#include "core/ui/animation/animation_controller.h"
+#include "core/ui/animation/animation_interval.h"
 
 #include <QEvent>
 #include <QPointer>

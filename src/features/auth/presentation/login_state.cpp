@@ -1,10 +1,10 @@
 #include "features/auth/presentation/login_state.h"
 
 #include "core/text/display_text.h"
-#include "core/ui/animation_controller.h"
-#include "core/ui/shown_guard.h"
-#include "features/auth/presentation/login_reveal.h"
+#include "core/ui/animation/animation_controller.h"
+#include "core/ui/navigation/shown_guard.h"
 #include "features/auth/models/auth_exception.h"
+#include "features/auth/presentation/login_reveal.h"
 
 #include <QApplication>
 #include <QWidget>

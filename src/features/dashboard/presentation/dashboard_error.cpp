@@ -2,9 +2,9 @@
 
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
-#include "core/ui/action_button.h"
-#include "core/ui/icons.h"
-#include "core/ui/labels.h"
+#include "core/ui/widgets/action_button.h"
+#include "core/ui/widgets/icons.h"
+#include "core/ui/widgets/labels.h"
 #include "features/dashboard/presentation/dashboard_surface.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "features/dashboard/presentation/dashboard_loading.h"
 
 #include "core/theme/theme_palette.h"
-#include "core/ui/spinner.h"
+#include "core/ui/widgets/spinner.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/screen.h"
+#include "core/ui/navigation/screen.h"
 #include "features/auth/models/auth_models.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "features/dashboard/presentation/dashboard_screen_state.h"
 
-#include "core/ui/shown_guard.h"
+#include "core/ui/navigation/shown_guard.h"
 
 #include <utility>
 

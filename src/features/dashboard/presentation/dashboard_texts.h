@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/icons.h"
+#include "core/ui/widgets/icons.h"
 #include "features/auth/models/auth_models.h"
 #include "features/dashboard/models/dashboard_data.h"
 

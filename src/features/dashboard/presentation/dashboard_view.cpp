@@ -2,9 +2,9 @@
 
 #include "core/theme/corvane_theme.h"
 #include "core/theme/theme_palette.h"
-#include "core/ui/pull_to_refresh.h"
-#include "core/ui/see_through_scroll_area.h"
-#include "core/ui/window_width_watch.h"
+#include "core/ui/overlays/pull_to_refresh.h"
+#include "core/ui/widgets/see_through_scroll_area.h"
+#include "core/ui/widgets/window_width_watch.h"
 #include "features/dashboard/presentation/dashboard_page.h"
 #include "features/dashboard/presentation/dashboard_texts.h"
 #include "features/dashboard/presentation/metric_card.h"

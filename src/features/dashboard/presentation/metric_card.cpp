@@ -2,9 +2,9 @@
 
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
-#include "core/ui/elided_label.h"
-#include "core/ui/labels.h"
-#include "core/ui/shrink_to_fit_label.h"
+#include "core/ui/widgets/elided_label.h"
+#include "core/ui/widgets/labels.h"
+#include "core/ui/widgets/shrink_to_fit_label.h"
 #include "features/dashboard/presentation/dashboard_surface.h"
 #include "features/dashboard/presentation/dashboard_texts.h"
 

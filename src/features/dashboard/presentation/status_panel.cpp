@@ -1,6 +1,6 @@
 #include "features/dashboard/presentation/status_panel.h"
 
-#include "core/ui/flow_layout.h"
+#include "core/ui/widgets/flow_layout.h"
 #include "features/dashboard/presentation/dashboard_surface.h"
 #include "features/dashboard/presentation/status_item.h"
 

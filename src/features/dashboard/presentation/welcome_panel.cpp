@@ -2,8 +2,8 @@
 
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
-#include "core/ui/labels.h"
-#include "core/ui/wrapping_label.h"
+#include "core/ui/widgets/labels.h"
+#include "core/ui/widgets/wrapping_label.h"
 #include "features/dashboard/presentation/dashboard_surface.h"
 
 #include <QHBoxLayout>

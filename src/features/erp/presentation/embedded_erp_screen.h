@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/screen.h"
+#include "core/ui/navigation/screen.h"
 #include "core/uri/uri.h"
 #include "features/company/models/company_connection.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/theme/corvane_theme.h"
 #include "core/theme/theme_palette.h"
-#include "core/ui/action_button.h"
-#include "core/ui/labels.h"
-#include "core/ui/spinner.h"
+#include "core/ui/widgets/action_button.h"
+#include "core/ui/widgets/labels.h"
+#include "core/ui/widgets/spinner.h"
 
 #include <QLabel>
 #include <QPaintEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/shown_guard.h"
+#include "core/ui/navigation/shown_guard.h"
 #include "core/uri/uri.h"
 #include "features/company/models/company_connection.h"
 #include "features/company/models/company_connection_policy.h"

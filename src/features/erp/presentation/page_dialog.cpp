@@ -2,10 +2,10 @@
 
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
-#include "core/ui/action_button.h"
-#include "core/ui/labels.h"
-#include "core/ui/text_field.h"
-#include "core/ui/wrapping_label.h"
+#include "core/ui/widgets/action_button.h"
+#include "core/ui/widgets/labels.h"
+#include "core/ui/widgets/text_field.h"
+#include "core/ui/widgets/wrapping_label.h"
 
 #include <QCheckBox>
 #include <QEventLoop>

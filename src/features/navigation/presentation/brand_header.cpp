@@ -2,7 +2,7 @@
 
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
-#include "core/ui/labels.h"
+#include "core/ui/widgets/labels.h"
 #include "features/navigation/presentation/monogram_box.h"
 
 #include <QHBoxLayout>

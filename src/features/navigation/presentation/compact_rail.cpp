@@ -2,8 +2,8 @@
 
 #include "core/text/display_text.h"
 #include "core/theme/theme_palette.h"
-#include "core/ui/rule.h"
-#include "core/ui/see_through_scroll_area.h"
+#include "core/ui/widgets/rule.h"
+#include "core/ui/widgets/see_through_scroll_area.h"
 #include "features/navigation/presentation/module_icon.h"
 #include "features/navigation/presentation/monogram_box.h"
 #include "features/navigation/presentation/more_not_shown_line.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ui/painted_text.h"
-#include "core/ui/hover_button.h"
-#include "core/ui/icons.h"
+#include "core/ui/widgets/hover_button.h"
+#include "core/ui/widgets/icons.h"
+#include "core/ui/widgets/painted_text.h"
 
 #include <QFont>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/icons.h"
+#include "core/ui/widgets/icons.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/wrapping_label.h"
+#include "core/ui/widgets/wrapping_label.h"
 #include "features/navigation/models/navigation_data.h"
 
 #include <cstddef>

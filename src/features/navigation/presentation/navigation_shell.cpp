@@ -1,11 +1,11 @@
 #include "features/navigation/presentation/navigation_shell.h"
 
 #include "core/text/display_text.h"
-#include "core/ui/navigator.h"
-#include "core/ui/window_width_watch.h"
-#include "core/ui/notice_overlay.h"
-#include "core/ui/routes.h"
-#include "core/ui/screen.h"
+#include "core/ui/navigation/navigator.h"
+#include "core/ui/navigation/routes.h"
+#include "core/ui/navigation/screen.h"
+#include "core/ui/overlays/notice_overlay.h"
+#include "core/ui/widgets/window_width_watch.h"
 #include "features/navigation/presentation/phone_shell.h"
 #include "features/navigation/presentation/split_shell.h"
 

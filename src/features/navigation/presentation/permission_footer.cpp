@@ -2,8 +2,8 @@
 
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
-#include "core/ui/icons.h"
-#include "core/ui/labels.h"
+#include "core/ui/widgets/icons.h"
+#include "core/ui/widgets/labels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,9 +3,9 @@
 #include "core/theme/corvane_theme.h"
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
-#include "core/ui/icon_button.h"
-#include "core/ui/labels.h"
-#include "core/ui/side_drawer.h"
+#include "core/ui/overlays/side_drawer.h"
+#include "core/ui/widgets/icon_button.h"
+#include "core/ui/widgets/labels.h"
 #include "features/navigation/presentation/sidebar.h"
 
 #include <QHBoxLayout>

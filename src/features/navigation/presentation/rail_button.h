@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ui/hover_button.h"
-#include "core/ui/icons.h"
+#include "core/ui/widgets/hover_button.h"
+#include "core/ui/widgets/icons.h"
 
 namespace corvane {
 

@@ -1,8 +1,8 @@
 #include "features/navigation/presentation/sidebar.h"
 
 #include "core/theme/theme_palette.h"
-#include "core/ui/rule.h"
-#include "core/ui/see_through_scroll_area.h"
+#include "core/ui/widgets/rule.h"
+#include "core/ui/widgets/see_through_scroll_area.h"
 #include "features/navigation/presentation/brand_header.h"
 #include "features/navigation/presentation/module_tile.h"
 #include "features/navigation/presentation/more_not_shown_line.h"

@@ -2,7 +2,7 @@
 
 #include "core/theme/corvane_theme.h"
 #include "core/theme/theme_palette.h"
-#include "core/ui/rule.h"
+#include "core/ui/widgets/rule.h"
 #include "features/navigation/presentation/compact_rail.h"
 #include "features/navigation/presentation/sidebar.h"
 

@@ -1,7 +1,7 @@
 #include "features/policy/presentation/idle_warning.h"
 
 #include "core/theme/corvane_theme.h"
-#include "core/ui/action_button.h"
+#include "core/ui/widgets/action_button.h"
 
 #include <QAccessible>
 

@@ -2,7 +2,7 @@
 
 #include "core/theme/corvane_theme.h"
 #include "core/theme/text_styles.h"
-#include "core/ui/icon_button.h"
+#include "core/ui/widgets/icon_button.h"
 #include "core/uri/uri.h"
 
 #include <QPainter>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/ui/painted_text.h"
+#include "core/ui/widgets/painted_text.h"
 #include "features/company/models/company_connection.h"
 
-#include "core/ui/hover_button.h"
+#include "core/ui/widgets/hover_button.h"
 
 namespace corvane {
 

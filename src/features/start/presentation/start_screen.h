@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/screen.h"
+#include "core/ui/navigation/screen.h"
 #include "features/start/data/remembered_companies.h"
 #include "features/start/presentation/start_state.h"
 

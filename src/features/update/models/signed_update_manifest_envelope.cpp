@@ -1,9 +1,9 @@
 #include "features/update/models/signed_update_manifest_envelope.h"
 
 #include "core/format_exception.h"
+#include "core/json/strict_json.h"
 #include "core/text/trim.h"
-#include "features/update/models/strict_json.h"
-#include "features/update/models/utf8_text.h"
+#include "core/text/utf8_text.h"
 
 #include <openssl/evp.h>
 

@@ -1,10 +1,10 @@
 #include "features/update/models/update_manifest.h"
 
 #include "core/format_exception.h"
+#include "core/json/strict_json.h"
+#include "core/text/hex_text.h"
 #include "core/text/trim.h"
-#include "features/update/models/hex_text.h"
-#include "features/update/models/strict_json.h"
-#include "features/update/models/utf8_text.h"
+#include "core/text/utf8_text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "features/update/policies/manifest_trust_policy.h"
 
-#include "features/update/models/hex_text.h"
+#include "core/text/hex_text.h"
 #include "features/update/models/signed_update_manifest_envelope.h"
 
 namespace corvane {

@@ -1,7 +1,7 @@
 #include "features/update/policies/publisher_pin_policy.h"
 
 #include "core/format_exception.h"
-#include "features/update/models/hex_text.h"
+#include "core/text/hex_text.h"
 
 #include <algorithm>
 

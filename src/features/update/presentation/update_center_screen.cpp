@@ -2,11 +2,12 @@
 
 #include "core/theme/corvane_theme.h"
 #include "core/theme/text_styles.h"
-#include "core/ui/icon_button.h"
-#include "core/ui/labels.h"
-#include "core/ui/navigator.h"
-#include "core/ui/shown_guard.h"
-#include "core/ui/title_bar.h"
+#include "core/ui/navigation/navigator.h"
+#include "core/ui/navigation/shown_guard.h"
+#include "core/ui/widgets/icon_button.h"
+#include "core/ui/widgets/labels.h"
+#include "core/ui/widgets/title_bar.h"
+#include "features/update/models/update_texts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,17 +24,17 @@ constexpr int gapBelowVersion = 12;
 
 QString productLine(const QString& installedVersion)
 {
-    return QStringLiteral("CORVANE ONE ") + installedVersion;
+    return QString::fromUtf8(UpdateTexts::productPrefix) + installedVersion;
 }
 
 } // namespace
 
 UpdateCenterScreen::UpdateCenterScreen(PackageInfoProvider packageInfo, QWidget* parent, UpdateChecks checks)
-    : Screen(parent), packageInfo_(std::move(packageInfo)), installedVersion_(QStringLiteral("Loading..."))
+    : Screen(parent), packageInfo_(std::move(packageInfo)), installedVersion_(QString::fromUtf8(UpdateTexts::versionLoading))
 {
     const ColorScheme& scheme = CorvaneTheme::dark.colorScheme;
-    auto* titleBar = new TitleBar(QStringLiteral("System Update"), this);
-    auto* back = new IconButton(Icon::arrowBack, QStringLiteral("Back"), titleBar);
+    auto* titleBar = new TitleBar(QString::fromUtf8(UpdateTexts::centerTitle), this);
+    auto* back = new IconButton(Icon::arrowBack, QString::fromUtf8(UpdateTexts::back), titleBar);
     connect(back, &IconButton::clicked, this, &UpdateCenterScreen::goBack);
     titleBar->addLeading(back);
 
@@ -62,22 +63,18 @@ UpdateCenterScreen::UpdateCenterScreen(PackageInfoProvider packageInfo, QWidget*
 
 QString UpdateCenterScreen::platformLine()
 {
-#ifdef Q_OS_MACOS
-    return QStringLiteral("macOS preview");
-#else
-    return QStringLiteral("Linux preview");
-#endif
+    return QString::fromUtf8(UpdateTexts::platformLine);
 }
 
 QString UpdateCenterScreen::noticeLine(bool aptRepositoryRegistered)
 {
 #ifndef Q_OS_MACOS
     if (aptRepositoryRegistered)
-        return QStringLiteral("Updates are installed by your system's software updates.");
+        return QString::fromUtf8(UpdateTexts::systemUpdatesNotice);
 #else
     Q_UNUSED(aptRepositoryRegistered)
 #endif
-    return QStringLiteral("Automatic updates are not available.");
+    return QString::fromUtf8(UpdateTexts::noAutomaticUpdatesNotice);
 }
 
 void UpdateCenterScreen::loadInstalledVersion()
@@ -85,7 +82,7 @@ void UpdateCenterScreen::loadInstalledVersion()
     // The provider is code outside this screen; what it does may close the screen.
     const ShownGuard shown(this);
     // Also unavailable when no package information is registered: the version then reads empty.
-    QString label = QStringLiteral("Unavailable");
+    QString label = QString::fromUtf8(UpdateTexts::versionUnavailable);
     try {
         const PackageInfo info = packageInfo_();
         const QString version = info.version.trimmed();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/platform/package_info.h"
-#include "core/ui/screen.h"
+#include "core/ui/navigation/screen.h"
 #include "features/update/models/update_checks.h"
 
 class QLabel;

@@ -2,8 +2,9 @@
 
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
-#include "core/ui/action_button.h"
-#include "core/ui/labels.h"
+#include "core/ui/widgets/action_button.h"
+#include "core/ui/widgets/labels.h"
+#include "features/update/models/update_texts.h"
 #include "features/update/presentation/update_dialog_parts.h"
 #include "features/update/presentation/update_host.h"
 
@@ -12,17 +13,6 @@
 
 namespace corvane {
 namespace {
-
-const QString mandatoryTitle = QStringLiteral("Required CORVANE ONE Update");
-const QString optionalTitle = QStringLiteral("CORVANE ONE Update Available");
-const QString defaultNotes = QStringLiteral("Security and reliability improvements.");
-const QString requiredLine = QStringLiteral("This update is required before continuing with a supported version.");
-const QString preparing = QStringLiteral("Preparing secure update...");
-const QString preparationFailed = QStringLiteral("Secure update preparation failed.");
-const QString verifiedLine =
-    QStringLiteral("The update passed download, integrity, Authenticode, and publisher verification.");
-const QString installRequiredLine =
-    QStringLiteral("Install and restart CORVANE ONE to continue with this required update.");
 
 constexpr TextStyle versionStyle{15, QFont::DemiBold};
 
@@ -75,28 +65,28 @@ void UpdateDialog::rebuild()
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    const QString version = QStringLiteral("Version ") + QString::fromStdString(manifest_.version().releaseVersion());
+    const QString version = QString::fromUtf8(UpdateTexts::versionPrefix) + QString::fromStdString(manifest_.version().releaseVersion());
     column->addWidget(makeLabel(version, versionStyle.font(), Theme::nearWhite, body));
     const QString notes = QString::fromStdString(manifest_.releaseNotes());
-    column->addWidget(UpdateDialogParts::text(notes.isEmpty() ? defaultNotes : notes, Theme::coolGrey, body));
+    column->addWidget(UpdateDialogParts::text(notes.isEmpty() ? QString::fromUtf8(UpdateTexts::defaultNotes) : notes, Theme::coolGrey, body));
     if (mandatory_)
-        column->addWidget(UpdateDialogParts::text(requiredLine, Theme::warning, body));
+        column->addWidget(UpdateDialogParts::text(QString::fromUtf8(UpdateTexts::requiredLine), Theme::warning, body));
     if (busy)
-        column->addWidget(UpdateDialogParts::busyRow(state, preparing, body));
+        column->addWidget(UpdateDialogParts::busyRow(state, QString::fromUtf8(UpdateTexts::preparing), body));
     if (failedHere) {
-        const QString message = state.message ? QString::fromStdString(*state.message) : preparationFailed;
+        const QString message = state.message ? QString::fromStdString(*state.message) : QString::fromUtf8(UpdateTexts::preparationFailed);
         column->addWidget(UpdateDialogParts::text(message, Theme::error, body));
     }
     if (readyHere) {
-        column->addWidget(UpdateDialogParts::text(verifiedLine, Theme::success, body));
+        column->addWidget(UpdateDialogParts::text(QString::fromUtf8(UpdateTexts::verifiedLine), Theme::success, body));
         if (mandatory_)
-            column->addWidget(UpdateDialogParts::text(installRequiredLine, Theme::warning, body));
+            column->addWidget(UpdateDialogParts::text(QString::fromUtf8(UpdateTexts::installRequiredLine), Theme::warning, body));
     }
 
     std::vector<QAbstractButton*> actions;
     QAbstractButton* main = nullptr;
     if (!mandatory_ && !started_) {
-        auto* later = new ActionButton(QStringLiteral("Later"), ActionButton::Style::text);
+        auto* later = new ActionButton(QString::fromUtf8(UpdateTexts::later), ActionButton::Style::text);
         connect(later, &QAbstractButton::clicked, this, [this] {
             if (host_)
                 host_->postpone();
@@ -105,7 +95,7 @@ void UpdateDialog::rebuild()
         actions.push_back(later);
     }
     if (!busy && !readyHere && !isLaunched()) {
-        auto* download = new ActionButton(failedHere ? QStringLiteral("Retry Update") : QStringLiteral("Download Update"),
+        auto* download = new ActionButton(failedHere ? QString::fromUtf8(UpdateTexts::retry) : QString::fromUtf8(UpdateTexts::download),
                                           ActionButton::Style::filled);
         download->setLeadingIcon(failedHere ? Icon::refresh : Icon::download);
         connect(download, &QAbstractButton::clicked, this, [this] { (void)startDownload(); });
@@ -117,7 +107,7 @@ void UpdateDialog::rebuild()
         connect(main, &QAbstractButton::clicked, this, [this] { (void)installUpdate(); });
         actions.push_back(main);
     }
-    setContent(mandatory_ ? mandatoryTitle : optionalTitle, Theme::lightGold, body, actions, main);
+    setContent(mandatory_ ? QString::fromUtf8(UpdateTexts::mandatoryTitle) : QString::fromUtf8(UpdateTexts::optionalTitle), Theme::lightGold, body, actions, main);
 }
 
 QCoro::Task<> UpdateDialog::startDownload()

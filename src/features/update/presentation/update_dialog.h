@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/modal_dialog.h"
+#include "core/ui/overlays/modal_dialog.h"
 #include "features/update/models/update_manifest.h"
 
 #include <QCoro/QCoroTask>

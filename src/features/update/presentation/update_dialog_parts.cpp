@@ -2,11 +2,12 @@
 
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
-#include "core/ui/action_button.h"
-#include "core/ui/labels.h"
-#include "core/ui/linear_progress_bar.h"
-#include "core/ui/spinner.h"
-#include "core/ui/wrapping_label.h"
+#include "core/ui/widgets/action_button.h"
+#include "core/ui/widgets/labels.h"
+#include "core/ui/widgets/linear_progress_bar.h"
+#include "core/ui/widgets/spinner.h"
+#include "core/ui/widgets/wrapping_label.h"
+#include "features/update/models/update_texts.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -46,7 +47,7 @@ QWidget* busyRow(const UpdateState& state, const QString& fallback, QWidget* par
 
 QAbstractButton* installButton()
 {
-    auto* install = new ActionButton(QStringLiteral("Install & Restart"), ActionButton::Style::filled);
+    auto* install = new ActionButton(QString::fromUtf8(UpdateTexts::installAndRestart), ActionButton::Style::filled);
     install->setLeadingIcon(Icon::replay);
     return install;
 }

@@ -1,6 +1,7 @@
 #include "features/update/presentation/update_host.h"
 
-#include "core/ui/shown_guard.h"
+#include "core/ui/navigation/shown_guard.h"
+#include "features/update/models/update_texts.h"
 #include "features/update/presentation/update_dialog_parts.h"
 #include "features/update/presentation/update_progress_panel.h"
 
@@ -11,7 +12,7 @@
 namespace corvane {
 namespace {
 
-const UpdateState checkingState{UpdateStatus::checking, std::nullopt, "Checking for secure updates..."};
+const UpdateState checkingState{UpdateStatus::checking, std::nullopt, UpdateTexts::checking};
 
 } // namespace
 

@@ -2,10 +2,11 @@
 
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
-#include "core/ui/labels.h"
-#include "core/ui/linear_progress_bar.h"
-#include "core/ui/spinner.h"
-#include "core/ui/wrapping_label.h"
+#include "core/ui/widgets/labels.h"
+#include "core/ui/widgets/linear_progress_bar.h"
+#include "core/ui/widgets/spinner.h"
+#include "core/ui/widgets/wrapping_label.h"
+#include "features/update/models/update_texts.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -14,13 +15,12 @@
 namespace corvane {
 namespace {
 constexpr int spinnerDiameter = 16;
-const QString preparing = QStringLiteral("Preparing update...");
 } // namespace
 
 UpdateProgressPanel::UpdateProgressPanel(QWidget* parent)
     : QWidget(parent),
       spinner_(new Spinner(spinnerDiameter, Theme::gold, this)),
-      message_(makeLabel<WrappingLabel>(preparing, TextStyles::body.font(), Theme::nearWhite, this)),
+      message_(makeLabel<WrappingLabel>(QString::fromUtf8(UpdateTexts::panelPreparing), TextStyles::body.font(), Theme::nearWhite, this)),
       bar_(new LinearProgressBar(std::nullopt, this))
 {
     auto* row = new QHBoxLayout;
@@ -37,7 +37,7 @@ UpdateProgressPanel::UpdateProgressPanel(QWidget* parent)
 
 void UpdateProgressPanel::showState(const UpdateState& state)
 {
-    message_->setText(state.message ? QString::fromStdString(*state.message) : preparing);
+    message_->setText(state.message ? QString::fromStdString(*state.message) : QString::fromUtf8(UpdateTexts::panelPreparing));
     setAccessibleName(message_->text());
     bar_->setVisible(state.progress.has_value());
     if (state.progress)

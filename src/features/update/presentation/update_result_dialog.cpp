@@ -1,8 +1,9 @@
 #include "features/update/presentation/update_result_dialog.h"
 
 #include "core/theme/theme_palette.h"
-#include "core/ui/action_button.h"
-#include "core/ui/linear_progress_bar.h"
+#include "core/ui/widgets/action_button.h"
+#include "core/ui/widgets/linear_progress_bar.h"
+#include "features/update/models/update_texts.h"
 #include "features/update/presentation/update_dialog.h"
 #include "features/update/presentation/update_dialog_parts.h"
 #include "features/update/presentation/update_host.h"
@@ -12,10 +13,6 @@
 
 namespace corvane {
 namespace {
-
-const QString verifiedBody = QStringLiteral(
-    "The update passed download and publisher verification. Install and restart CORVANE ONE when you are ready.");
-const QString operationFailed = QStringLiteral("Secure update operation failed.");
 
 bool isLaunching(UpdateStatus status)
 {
@@ -55,28 +52,28 @@ void UpdateResultDialog::rebuild()
 
     switch (state.status) {
     case UpdateStatus::readyToInstall: {
-        title = QStringLiteral("Update Verified");
-        column->addWidget(UpdateDialogParts::text(verifiedBody, Theme::coolGrey, body));
+        title = QString::fromUtf8(UpdateTexts::verifiedTitle);
+        column->addWidget(UpdateDialogParts::text(QString::fromUtf8(UpdateTexts::verifiedBody), Theme::coolGrey, body));
         main = UpdateDialogParts::installButton();
         connect(main, &QAbstractButton::clicked, this, [this] { (void)installUpdate(); });
-        auto* later = new ActionButton(QStringLiteral("Later"), ActionButton::Style::text);
+        auto* later = new ActionButton(QString::fromUtf8(UpdateTexts::later), ActionButton::Style::text);
         connect(later, &QAbstractButton::clicked, this, &ModalDialog::close);
         actions = {main, later};
         break;
     }
     case UpdateStatus::installing:
-        title = QStringLiteral("Installing CORVANE ONE");
+        title = QString::fromUtf8(UpdateTexts::installingTitle);
         column->addWidget(UpdateDialogParts::text(message, Theme::nearWhite, body));
         column->addWidget(new LinearProgressBar(std::nullopt, body));
         break;
     case UpdateStatus::installerLaunched:
-        title = QStringLiteral("Installer Launched");
+        title = QString::fromUtf8(UpdateTexts::launchedTitle);
         column->addWidget(UpdateDialogParts::text(message, Theme::nearWhite, body));
         break;
     default: {
-        title = QStringLiteral("Update Could Not Be Prepared");
-        column->addWidget(UpdateDialogParts::text(state.message ? message : operationFailed, Theme::nearWhite, body));
-        main = new ActionButton(QStringLiteral("Close"), ActionButton::Style::filled);
+        title = QString::fromUtf8(UpdateTexts::failedTitle);
+        column->addWidget(UpdateDialogParts::text(state.message ? message : QString::fromUtf8(UpdateTexts::operationFailed), Theme::nearWhite, body));
+        main = new ActionButton(QString::fromUtf8(UpdateTexts::close), ActionButton::Style::filled);
         connect(main, &QAbstractButton::clicked, this, &ModalDialog::close);
         actions = {main};
         break;

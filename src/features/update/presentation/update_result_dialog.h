@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/modal_dialog.h"
+#include "core/ui/overlays/modal_dialog.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>

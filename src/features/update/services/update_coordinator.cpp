@@ -1,12 +1,13 @@
 #include "features/update/services/update_coordinator.h"
 
+#include "features/update/models/update_texts.h"
 #include "features/update/policies/publisher_pin_policy.h"
-#include "features/update/services/execution_readiness_service.h"
-#include "features/update/services/installer_prelaunch_boundary_service.h"
-#include "features/update/services/installer_trust_service.h"
-#include "features/update/services/update_download_service.h"
-#include "features/update/services/verified_installer_launch_boundary_service.h"
-#include "features/update/services/windows_manifest_signature_service.h"
+#include "features/update/services/check/windows_manifest_signature_service.h"
+#include "features/update/services/installer/execution_readiness_service.h"
+#include "features/update/services/installer/installer_prelaunch_boundary_service.h"
+#include "features/update/services/installer/installer_trust_service.h"
+#include "features/update/services/installer/update_download_service.h"
+#include "features/update/services/installer/verified_installer_launch_boundary_service.h"
 
 #include <QObject>
 #include <QTimer>
@@ -32,10 +33,8 @@ UpdateState failed(std::string message)
 
 UpdateState downloading(double progress)
 {
-    return stateOf(UpdateStatus::downloading, "Downloading secure update...", progress);
+    return stateOf(UpdateStatus::downloading, UpdateTexts::downloading, progress);
 }
-
-const char* const installationBusyMessage = "Update installation is already in progress.";
 
 // Lets an operation report its states whether or not its caller listens.
 UpdateCoordinator::StateCallback orIgnored(UpdateCoordinator::StateCallback onState)
@@ -47,14 +46,13 @@ UpdateState checkedState(const UpdateCheckResult& result)
 {
     switch (result.outcome()) {
     case UpdateCheckOutcome::feedUnavailable:
-        return stateOf(UpdateStatus::idle, "Update service is not publishing a release yet.");
+        return stateOf(UpdateStatus::idle, UpdateTexts::notPublishing);
     case UpdateCheckOutcome::upToDate:
-        return stateOf(UpdateStatus::upToDate, "CORVANE ONE is up to date.");
+        return stateOf(UpdateStatus::upToDate, UpdateTexts::upToDate);
     case UpdateCheckOutcome::updateAvailable:
         break;
     }
-    return stateOf(UpdateStatus::available, result.mandatory() ? "A required CORVANE ONE update is available."
-                                                               : "A new CORVANE ONE update is available.");
+    return stateOf(UpdateStatus::available, result.mandatory() ? UpdateTexts::requiredAvailable : UpdateTexts::optionalAvailable);
 }
 
 } // namespace
@@ -150,7 +148,7 @@ std::unique_ptr<UpdateCoordinator> UpdateCoordinator::production()
 QCoro::Task<UpdateState> UpdateCoordinator::check()
 {
     if (fields_->installInFlight)
-        co_return failed(installationBusyMessage);
+        co_return failed(UpdateTexts::installationBusy);
     try {
         UpdateCheckResult result = co_await fields_->services.updateService->checkForUpdate();
         const UpdateState state = checkedState(result);
@@ -162,17 +160,17 @@ QCoro::Task<UpdateState> UpdateCoordinator::check()
     } catch (const UpdateCheckException& error) {
         co_return failed(error.message());
     } catch (...) {
-        co_return failed("Unable to check for updates securely.");
+        co_return failed(UpdateTexts::checkFailed);
     }
 }
 
 QCoro::Task<UpdateState> UpdateCoordinator::downloadAndVerify(StateCallback onState)
 {
     if (fields_->installInFlight)
-        co_return failed(installationBusyMessage);
+        co_return failed(UpdateTexts::installationBusy);
     if (!fields_->verifiedManifest || !fields_->lastCheckResult
         || fields_->lastCheckResult->outcome() != UpdateCheckOutcome::updateAvailable)
-        co_return failed("No verified update manifest is available.");
+        co_return failed(UpdateTexts::noVerifiedManifest);
 
     fields_->executionReadyInstaller.reset();
     onState = orIgnored(std::move(onState));
@@ -185,7 +183,7 @@ QCoro::Task<UpdateState> UpdateCoordinator::downloadAndVerify(StateCallback onSt
         };
         VerifiedInstaller downloaded = co_await fields_->services.downloadService->downloadAndVerify(
             *fields_->verifiedManifest, fields_->verificationToken, reportProgress);
-        onState(stateOf(UpdateStatus::verifying, "Verifying signed CORVANE ONE release..."));
+        onState(stateOf(UpdateStatus::verifying, UpdateTexts::verifying));
         TrustedInstaller trusted = co_await fields_->services.trustService->verify(std::move(downloaded));
         ExecutionReadyInstaller ready = co_await fields_->services.readinessService->prepare(std::move(trusted));
         fields_->executionReadyInstaller = std::make_shared<const ExecutionReadyInstaller>(std::move(ready));
@@ -196,9 +194,9 @@ QCoro::Task<UpdateState> UpdateCoordinator::downloadAndVerify(StateCallback onSt
     } catch (const ExecutionReadinessException& error) {
         co_return failed(error.message());
     } catch (...) {
-        co_return failed("Secure update preparation failed.");
+        co_return failed(UpdateTexts::preparationFailed);
     }
-    co_return stateOf(UpdateStatus::readyToInstall, "Update passed secure execution-readiness verification.");
+    co_return stateOf(UpdateStatus::readyToInstall, UpdateTexts::readyToInstall);
 }
 
 QCoro::Task<UpdateState> UpdateCoordinator::installVerifiedUpdate(StateCallback onState)
@@ -233,9 +231,9 @@ QCoro::Task<UpdateState> UpdateCoordinator::installVerifiedUpdateOnce(StateCallb
 {
     const std::shared_ptr<const ExecutionReadyInstaller> installer = fields_->executionReadyInstaller;
     if (!installer)
-        co_return failed("No execution-ready update is available.");
+        co_return failed(UpdateTexts::noExecutionReadyUpdate);
     onState = orIgnored(std::move(onState));
-    onState(stateOf(UpdateStatus::installing, "Secure installer launch is being prepared..."));
+    onState(stateOf(UpdateStatus::installing, UpdateTexts::installerPreparing));
     try {
         InstallerPrelaunchBoundaryVerification verification =
             co_await fields_->services.prelaunchService->verify(*installer);
@@ -245,11 +243,11 @@ QCoro::Task<UpdateState> UpdateCoordinator::installVerifiedUpdateOnce(StateCallb
     } catch (const VerifiedInstallerLaunchBoundaryException& error) {
         co_return failed(error.message());
     } catch (...) {
-        co_return failed("Secure installer execution failed.");
+        co_return failed(UpdateTexts::installerFailed);
     }
     if (fields_->executionReadyInstaller == installer)
         fields_->executionReadyInstaller.reset();
-    co_return stateOf(UpdateStatus::installerLaunched, "Secure installer launched and controlled shutdown was requested.");
+    co_return stateOf(UpdateStatus::installerLaunched, UpdateTexts::installerLaunched);
 }
 
 const std::optional<UpdateCheckResult>& UpdateCoordinator::lastCheckResult() const

@@ -2,7 +2,7 @@
 
 #include "features/update/models/update_manifest.h"
 #include "features/update/models/update_state.h"
-#include "features/update/services/update_service.h"
+#include "features/update/services/check/update_service.h"
 
 #include <QCoro/QCoroTask>
 

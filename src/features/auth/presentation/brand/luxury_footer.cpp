@@ -1,0 +1,40 @@
+#include "features/auth/presentation/brand/luxury_footer.h"
+
+#include "core/theme/text_styles.h"
+#include "core/theme/theme_palette.h"
+#include "core/ui/widgets/labels.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace corvane {
+namespace {
+constexpr TextStyle columnStyle{10.5, QFont::DemiBold, 1.4};
+constexpr TextStyle promiseStyle{13, QFont::Normal, 0.4};
+} // namespace
+
+LuxuryFooter::LuxuryFooter(Form form, QWidget* parent) : QWidget(parent)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(16);
+    if (form == Form::column) {
+        QLabel* line = makeLabel(QStringLiteral("CORVANE ONE  •  SECURE ENTERPRISE PLATFORM"), columnStyle.font(),
+                                 Theme::mutedGrey, this);
+        line->setAlignment(Qt::AlignCenter);
+        line->setWordWrap(true);
+        row->addWidget(line);
+        return;
+    }
+    // The side cells share the width beside the centre text equally, so the centre stays centred.
+    row->addStretch(1);
+    row->addWidget(makeLabel(QStringLiteral("SECURE  •  RELIABLE  •  ALWAYS IMPROVING"),
+                             TextStyles::platformLine.font(), Theme::mutedGrey, this));
+    QLabel* promise = makeLabel(QStringLiteral("Building a Smarter Tomorrow"), promiseStyle.font(), Theme::coolGrey,
+                                this);
+    promise->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    promise->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(promise, 1);
+}
+
+} // namespace corvane

@@ -1,0 +1,30 @@
+#include "features/auth/presentation/brand/mobile_brand.h"
+
+#include "core/theme/text_styles.h"
+#include "core/theme/theme_palette.h"
+#include "core/ui/widgets/labels.h"
+#include "features/auth/presentation/brand/official_logo.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+MobileBrand::MobileBrand(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("mobileBrand"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(new OfficialLogo(logoEdge, this), 0, Qt::AlignHCenter);
+    for (auto [text, style, color] :
+         {std::tuple{QStringLiteral("CORVANE ONE"), TextStyles::wordmark, Theme::nearWhite},
+          std::tuple{QStringLiteral("ENTERPRISE INTELLIGENCE PLATFORM"), TextStyles::platformLine, Theme::gold}}) {
+        QLabel* label = makeLabel(text, style.font(), color, this);
+        label->setAlignment(Qt::AlignHCenter);
+        label->setWordWrap(true);
+        column->addWidget(label);
+    }
+}
+
+} // namespace corvane

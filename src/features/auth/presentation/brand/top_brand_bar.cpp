@@ -1,0 +1,72 @@
+#include "features/auth/presentation/brand/top_brand_bar.h"
+
+#include "core/theme/text_styles.h"
+#include "core/theme/theme_palette.h"
+#include "core/ui/widgets/elided_label.h"
+#include "core/ui/widgets/labels.h"
+#include "core/ui/widgets/rule.h"
+#include "features/auth/presentation/brand/official_logo.h"
+#include "features/auth/presentation/login_sizes.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace corvane {
+namespace {
+
+// Positions in the row: logo, rule, names, free space, tagline.
+constexpr int namesIndex = 2;
+constexpr int freeSpaceIndex = 3;
+constexpr int ruleHeight = 44;
+constexpr TextStyle platformStyle{10.5, QFont::DemiBold, 2};
+constexpr TextStyle taglineStyle{11, QFont::Normal, 1.2};
+
+} // namespace
+
+TopBrandBar::TopBrandBar(const LoginSizes& sizes, QWidget* parent)
+    : QWidget(parent),
+      row_(new QHBoxLayout(this)),
+      logo_(new OfficialLogo(sizes.brandLogoEdge, this)),
+      name_(nullptr),
+      tagline_(nullptr)
+{
+    row_->setContentsMargins(0, 0, 0, 0);
+    row_->setSpacing(0);
+    row_->addWidget(logo_);
+
+    auto* rule = new Rule(Qt::Vertical, Theme::rule, 1, this);
+    rule->setFixedHeight(ruleHeight);
+    auto* ruleBox = new QHBoxLayout;
+    ruleBox->setContentsMargins(0, 0, 20, 0);
+    ruleBox->addWidget(rule, 0, Qt::AlignVCenter);
+    row_->addLayout(ruleBox);
+
+    auto* names = new QVBoxLayout;
+    names->setSpacing(4);
+    names->addStretch(1);
+    name_ = makeLabel<ElidedLabel>(QStringLiteral("CORVANE ONE"), QFont(), Theme::nearWhite, this);
+    names->addWidget(name_);
+    names->addWidget(makeLabel<ElidedLabel>(QStringLiteral("ENTERPRISE INTELLIGENCE PLATFORM"), platformStyle.font(),
+                                            Theme::gold, this));
+    names->addStretch(1);
+    row_->addLayout(names);
+    row_->addStretch();
+
+    tagline_ = makeLabel(QStringLiteral("PEOPLE  |  PROCESS  |  INTELLIGENCE  |  A BRIGHTER TOMORROW"),
+                         taglineStyle.font(), Theme::coolGrey, this);
+    tagline_->setObjectName(QStringLiteral("brandTagline"));
+    row_->addWidget(tagline_, 0, Qt::AlignVCenter);
+    setSizes(sizes);
+}
+
+void TopBrandBar::setSizes(const LoginSizes& sizes)
+{
+    logo_->setEdge(sizes.brandLogoEdge);
+    name_->setFont(sizes.brandName.font());
+    tagline_->setVisible(sizes.brandTagline);
+    // Regular: the names may take half of the free width, the empty half keeps the tagline apart.
+    row_->setStretch(namesIndex, 1);
+    row_->setStretch(freeSpaceIndex, sizes.brandTagline ? 1 : 0);
+}
+
+} // namespace corvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/ui/widgets/icons.h"
+
+#include <QWidget>
+
+class QHBoxLayout;
+class QLineEdit;
+
+namespace corvane {
+
+// The login card's single-line field: its hint inside (no floating label), filled, with a rounded
+// outline that shows its state: muted when idle, gold with focus, fainter when disabled. A
+// disabled field can be neither focused nor edited.
+class LuxuryTextField : public QWidget {
+    Q_OBJECT
+public:
+    LuxuryTextField(Icon leadingIcon, const QString& hint, QWidget* parent = nullptr);
+
+    [[nodiscard]] QLineEdit* edit() const { return edit_; }
+    void setObscured(bool obscured);
+    // Goes after the text, inside the outline (the password's show/hide button).
+    void setTrailingButton(QWidget* button);
+    void setFieldHeight(int height);
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    Icon leadingIcon_;
+    QLineEdit* edit_;
+    QHBoxLayout* row_;
+    int fieldHeight_ = 56;
+};
+
+} // namespace corvane
