@@ -5,6 +5,7 @@
 #include "core/ui/navigation/shown_guard.h"
 #include "features/auth/models/auth_exception.h"
 #include "features/auth/presentation/login_reveal.h"
+#include "features/auth/presentation/login_texts.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -77,11 +78,11 @@ QCoro::Task<> LoginState::loadCompany()
         if (bootstrap.configured() && bootstrap.company())
             company = bootstrap.company();
         else
-            error = QString::fromUtf8(notConfiguredMessage);
+            error = QString::fromUtf8(LoginTexts::notConfigured);
     } catch (const CompanyBootstrapException& failure) {
         error = QString::fromStdString(failure.message());
     } catch (...) {
-        error = QString::fromUtf8(companyCheckFailedMessage);
+        error = QString::fromUtf8(LoginTexts::companyCheckFailed);
     }
     if (shown)
         finishCompanyCheck(std::move(company), std::move(error));
@@ -129,7 +130,7 @@ QCoro::Task<> LoginState::signIn()
             signInError_ = displayText(failure.message());
     } catch (...) {
         if (shown)
-            signInError_ = QString::fromUtf8(unexpectedSignInMessage);
+            signInError_ = QString::fromUtf8(LoginTexts::unexpectedSignInError);
     }
     if (shown) {
         isSigningIn_ = false;

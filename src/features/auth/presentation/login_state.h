@@ -74,10 +74,6 @@ public:
     // The screen goes away: aborts what is running by closing the client, unless it was handed over.
     void release();
 
-    static constexpr auto notConfiguredMessage = "This company server is not configured.";
-    static constexpr auto companyCheckFailedMessage = "Unable to verify the company server.";
-    static constexpr auto unexpectedSignInMessage = "An unexpected sign-in error occurred.";
-
 signals:
     void changed();
 

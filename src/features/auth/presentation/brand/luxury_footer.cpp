@@ -3,6 +3,7 @@
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
 #include "core/ui/widgets/labels.h"
+#include "features/auth/presentation/login_texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +20,7 @@ LuxuryFooter::LuxuryFooter(Form form, QWidget* parent) : QWidget(parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
     if (form == Form::column) {
-        QLabel* line = makeLabel(QStringLiteral("CORVANE ONE  •  SECURE ENTERPRISE PLATFORM"), columnStyle.font(),
+        QLabel* line = makeLabel(QString::fromUtf8(LoginTexts::footerLine), columnStyle.font(),
                                  Theme::mutedGrey, this);
         line->setAlignment(Qt::AlignCenter);
         line->setWordWrap(true);
@@ -28,9 +29,9 @@ LuxuryFooter::LuxuryFooter(Form form, QWidget* parent) : QWidget(parent)
     }
     // The side cells share the width beside the centre text equally, so the centre stays centred.
     row->addStretch(1);
-    row->addWidget(makeLabel(QStringLiteral("SECURE  •  RELIABLE  •  ALWAYS IMPROVING"),
+    row->addWidget(makeLabel(QString::fromUtf8(LoginTexts::footerValues),
                              TextStyles::platformLine.font(), Theme::mutedGrey, this));
-    QLabel* promise = makeLabel(QStringLiteral("Building a Smarter Tomorrow"), promiseStyle.font(), Theme::coolGrey,
+    QLabel* promise = makeLabel(QString::fromUtf8(LoginTexts::footerPromise), promiseStyle.font(), Theme::coolGrey,
                                 this);
     promise->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     promise->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

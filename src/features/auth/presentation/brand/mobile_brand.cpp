@@ -4,6 +4,7 @@
 #include "core/theme/theme_palette.h"
 #include "core/ui/widgets/labels.h"
 #include "features/auth/presentation/brand/official_logo.h"
+#include "features/auth/presentation/login_texts.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,8 +19,8 @@ MobileBrand::MobileBrand(QWidget* parent) : QWidget(parent)
     column->setSpacing(4);
     column->addWidget(new OfficialLogo(logoEdge, this), 0, Qt::AlignHCenter);
     for (auto [text, style, color] :
-         {std::tuple{QStringLiteral("CORVANE ONE"), TextStyles::wordmark, Theme::nearWhite},
-          std::tuple{QStringLiteral("ENTERPRISE INTELLIGENCE PLATFORM"), TextStyles::platformLine, Theme::gold}}) {
+         {std::tuple{QString::fromUtf8(LoginTexts::productName), TextStyles::wordmark, Theme::nearWhite},
+          std::tuple{QString::fromUtf8(LoginTexts::platformLine), TextStyles::platformLine, Theme::gold}}) {
         QLabel* label = makeLabel(text, style.font(), color, this);
         label->setAlignment(Qt::AlignHCenter);
         label->setWordWrap(true);

@@ -7,6 +7,7 @@
 #include "core/ui/widgets/rule.h"
 #include "features/auth/presentation/brand/official_logo.h"
 #include "features/auth/presentation/login_sizes.h"
+#include "features/auth/presentation/login_texts.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -44,15 +45,15 @@ TopBrandBar::TopBrandBar(const LoginSizes& sizes, QWidget* parent)
     auto* names = new QVBoxLayout;
     names->setSpacing(4);
     names->addStretch(1);
-    name_ = makeLabel<ElidedLabel>(QStringLiteral("CORVANE ONE"), QFont(), Theme::nearWhite, this);
+    name_ = makeLabel<ElidedLabel>(QString::fromUtf8(LoginTexts::productName), QFont(), Theme::nearWhite, this);
     names->addWidget(name_);
-    names->addWidget(makeLabel<ElidedLabel>(QStringLiteral("ENTERPRISE INTELLIGENCE PLATFORM"), platformStyle.font(),
+    names->addWidget(makeLabel<ElidedLabel>(QString::fromUtf8(LoginTexts::platformLine), platformStyle.font(),
                                             Theme::gold, this));
     names->addStretch(1);
     row_->addLayout(names);
     row_->addStretch();
 
-    tagline_ = makeLabel(QStringLiteral("PEOPLE  |  PROCESS  |  INTELLIGENCE  |  A BRIGHTER TOMORROW"),
+    tagline_ = makeLabel(QString::fromUtf8(LoginTexts::tagline),
                          taglineStyle.font(), Theme::coolGrey, this);
     tagline_->setObjectName(QStringLiteral("brandTagline"));
     row_->addWidget(tagline_, 0, Qt::AlignVCenter);

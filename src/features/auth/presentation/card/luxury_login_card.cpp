@@ -1,6 +1,5 @@
 #include "features/auth/presentation/card/luxury_login_card.h"
 
-#include "core/platform/platform_name.h"
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
 #include "core/ui/effects/paint_by_rect.h"
@@ -16,6 +15,7 @@
 #include "features/auth/presentation/card/security_point.h"
 #include "features/auth/presentation/login_sizes.h"
 #include "features/auth/presentation/login_state.h"
+#include "features/auth/presentation/login_texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,25 +37,16 @@ constexpr TextStyle chooseCompanyStyle{13, QFont::DemiBold, 0.4};
 constexpr int chooseCompanyHeight = 32;
 constexpr qreal sheenOpacity = 0.07;
 
-struct SecurityPointText {
-    Icon icon;
-    const char* firstLine;
-    const char* secondLine;
-};
-
-constexpr SecurityPointText securityPoints[] = {
-    {Icon::lockOutline, "Secure", "Access"},
-    {Icon::fingerprint, "Protected", "Session"},
-    {Icon::shield, "Enterprise", "Security"},
-    {Icon::desktopWindows, platformName, "Optimized"},
-};
+// The symbols of the security points, beside their words in LoginTexts.
+constexpr Icon securityPointIcons[] = {Icon::lockOutline, Icon::fingerprint, Icon::shield, Icon::desktopWindows};
+static_assert(std::size(securityPointIcons) == std::size(LoginTexts::securityPoints));
 
 QHBoxLayout* secureAccessDivider(QWidget* parent)
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(14);
     row->addWidget(new Rule(Qt::Horizontal, Theme::rule, 1, parent), 1, Qt::AlignVCenter);
-    row->addWidget(makeLabel(QStringLiteral("SECURE ACCESS"), dividerStyle.font(), Theme::gold, parent));
+    row->addWidget(makeLabel(QString::fromUtf8(LoginTexts::secureAccess), dividerStyle.font(), Theme::gold, parent));
     row->addWidget(new Rule(Qt::Horizontal, Theme::rule, 1, parent), 1, Qt::AlignVCenter);
     return row;
 }
@@ -66,9 +57,10 @@ QHBoxLayout* securityPointsRow(QWidget* parent)
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     row->addStretch(1);
-    for (const SecurityPointText& point : securityPoints) {
-        row->addWidget(new SecurityPoint(point.icon, QString::fromUtf8(point.firstLine),
-                                         QString::fromUtf8(point.secondLine), parent));
+    for (std::size_t i = 0; i < std::size(securityPointIcons); ++i) {
+        const LoginTexts::TwoLines& point = LoginTexts::securityPoints[i];
+        row->addWidget(new SecurityPoint(securityPointIcons[i], QString::fromUtf8(point.first),
+                                         QString::fromUtf8(point.second), parent));
         row->addStretch(1);
     }
     return row;
@@ -83,22 +75,22 @@ LuxuryLoginCard::LuxuryLoginCard(LoginState* state, FrostedBackdrop* backdrop, c
       backdrop_(backdrop),
       sizes_(&sizes),
       column_(new QVBoxLayout(this)),
-      title_(makeLabel(QStringLiteral("Sign in"), QFont(), Theme::nearWhite, this)),
+      title_(makeLabel(QString::fromUtf8(LoginTexts::signIn), QFont(), Theme::nearWhite, this)),
       subtitle_(makeLabel(QString(), QFont(), Theme::coolGrey, this)),
-      companyError_(new ErrorPanel(QStringLiteral("RETRY"), this)),
-      username_(new LuxuryTextField(Icon::personOutline, QStringLiteral("Username"), this)),
-      password_(new LuxuryTextField(Icon::lockOutline, QStringLiteral("Password"), this)),
-      showPassword_(new IconButton(Icon::visibility, QStringLiteral("Show password"), password_)),
+      companyError_(new ErrorPanel(QString::fromUtf8(LoginTexts::retry), this)),
+      username_(new LuxuryTextField(Icon::personOutline, QString::fromUtf8(LoginTexts::username), this)),
+      password_(new LuxuryTextField(Icon::lockOutline, QString::fromUtf8(LoginTexts::password), this)),
+      showPassword_(new IconButton(Icon::visibility, QString::fromUtf8(LoginTexts::showPassword), password_)),
       signInError_(new ErrorPanel(std::nullopt, this)),
       signIn_(new PremiumSignInButton(sizes.signInButtonHeight, this))
 {
     setObjectName(QStringLiteral("loginCard"));
-    setAccessibleName(QStringLiteral("Sign in"));
+    setAccessibleName(QString::fromUtf8(LoginTexts::signIn));
     companyError_->setObjectName(QStringLiteral("companyErrorPanel"));
     companyError_->actionButton()->setObjectName(QStringLiteral("retryButton"));
     // Read as a word, not spelt out as the capitals on the button would be.
-    companyError_->actionButton()->setAccessibleName(QStringLiteral("Retry"));
-    companyError_->actionButton()->setAccessibleDescription(QStringLiteral("Checks the company server again"));
+    companyError_->actionButton()->setAccessibleName(QString::fromUtf8(LoginTexts::retrySpoken));
+    companyError_->actionButton()->setAccessibleDescription(QString::fromUtf8(LoginTexts::retryDescription));
     username_->setObjectName(QStringLiteral("usernameField"));
     password_->setObjectName(QStringLiteral("passwordField"));
     showPassword_->setObjectName(QStringLiteral("showPasswordButton"));
@@ -125,12 +117,12 @@ LuxuryLoginCard::LuxuryLoginCard(LoginState* state, FrostedBackdrop* backdrop, c
         column_->addWidget(item);
     column_->addLayout(secureAccessDivider(this));
     column_->addLayout(securityPointsRow(this));
-    QLabel* closing = makeLabel(QStringLiteral("Secure  •  Reliable  •  Always Improving"), closingStyle.font(),
+    QLabel* closing = makeLabel(QString::fromUtf8(LoginTexts::closingLine), closingStyle.font(),
                                 Theme::mutedGrey, this);
     closing->setAlignment(Qt::AlignHCenter);
     column_->addWidget(closing);
     if (!state_->connection()) {
-        chooseCompany_ = new ActionButton(QStringLiteral("Choose a company"), ActionButton::Style::text, this);
+        chooseCompany_ = new ActionButton(QString::fromUtf8(LoginTexts::chooseCompany), ActionButton::Style::text, this);
         chooseCompany_->setObjectName(QStringLiteral("chooseCompanyButton"));
         chooseCompany_->setFont(chooseCompanyStyle.font());
         chooseCompany_->setFixedHeight(chooseCompanyHeight);
@@ -187,8 +179,8 @@ void LuxuryLoginCard::refresh()
     // control follows in the window.
     if (!enabled && isAncestorOf(window()->focusWidget()))
         setFocus(Qt::OtherFocusReason);
-    subtitle_->setText(state_->company() ? QStringLiteral("Access your secure workspace")
-                                         : QStringLiteral("Verifying your secure workspace"));
+    subtitle_->setText(state_->company() ? QString::fromUtf8(LoginTexts::subtitleVerified)
+                                         : QString::fromUtf8(LoginTexts::subtitleVerifying));
 
     // The message first: a screen reader reads the panel as it turns showing.
     companyError_->setMessage(state_->companyError().value_or(QString()));
@@ -202,7 +194,7 @@ void LuxuryLoginCard::refresh()
     }
     password_->setObscured(state_->obscurePassword());
     showPassword_->setEnabled(enabled);
-    const QString toggle = state_->obscurePassword() ? QStringLiteral("Show password") : QStringLiteral("Hide password");
+    const QString toggle = state_->obscurePassword() ? QString::fromUtf8(LoginTexts::showPassword) : QString::fromUtf8(LoginTexts::hidePassword);
     showPassword_->setIconSymbol(state_->obscurePassword() ? Icon::visibility : Icon::visibilityOff);
     showPassword_->setToolTip(toggle);
     showPassword_->setAccessibleName(toggle);

@@ -8,6 +8,7 @@
 #include "core/ui/widgets/labels.h"
 #include "core/ui/widgets/spinner.h"
 #include "features/auth/presentation/card/shimmer_band.h"
+#include "features/auth/presentation/login_texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,7 +58,7 @@ PremiumSignInButton::PremiumSignInButton(int height, QWidget* parent)
       shimmer_(new ShimmerBand(cornerRadius, this))
 {
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Sign in"));
+    setAccessibleName(QString::fromUtf8(LoginTexts::signIn));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (QWidget* part : {static_cast<QWidget*>(spinner_), static_cast<QWidget*>(label_), static_cast<QWidget*>(arrow_)})
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -124,16 +125,16 @@ void PremiumSignInButton::setStatus(bool enabled, bool isSigningIn, bool isVerif
     spinner_->setFixedSize(spinnerEdge, spinnerEdge);
     spinner_->setVisible(content_ != Content::signIn);
     label_->setVisible(content_ != Content::signingIn);
-    label_->setText(content_ == Content::verifyingCompany ? QStringLiteral("VERIFYING COMPANY")
-                                                          : QStringLiteral("SIGN IN"));
+    label_->setText(content_ == Content::verifyingCompany ? QString::fromUtf8(LoginTexts::verifyingCompanyButton)
+                                                          : QString::fromUtf8(LoginTexts::signInButton));
     arrow_->setVisible(content_ == Content::signIn);
 
     const QColor ink = enabled ? Theme::buttonText : Theme::buttonDisabledText;
     setLabelColor(label_, ink);
     setLabelColor(arrow_, ink);
     spinner_->setColor(enabled ? Theme::buttonText : Theme::coolGrey);
-    setAccessibleDescription(content_ == Content::signingIn          ? QStringLiteral("Signing in")
-                             : content_ == Content::verifyingCompany ? QStringLiteral("Verifying company")
+    setAccessibleDescription(content_ == Content::signingIn          ? QString::fromUtf8(LoginTexts::signingInSpoken)
+                             : content_ == Content::verifyingCompany ? QString::fromUtf8(LoginTexts::verifyingCompanySpoken)
                                                                      : QString());
     setCursor(isActive() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     update();

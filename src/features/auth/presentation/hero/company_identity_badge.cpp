@@ -8,6 +8,7 @@
 #include "core/ui/widgets/rule.h"
 #include "core/ui/widgets/spinner.h"
 #include "features/auth/presentation/hero/company_logo.h"
+#include "features/auth/presentation/login_texts.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -55,9 +56,9 @@ void CompanyIdentityBadge::setIdentity(const std::optional<CompanyIdentity>& com
 
     if (showsVerifying) {
         row_->addWidget(new Spinner(spinnerDiameter, Theme::gold, this));
-        row_->addWidget(makeLabel(QStringLiteral("Verifying company server..."), TextStyles::body.font(),
+        row_->addWidget(makeLabel(QString::fromUtf8(LoginTexts::verifyingCompanyServer), TextStyles::body.font(),
                                   Theme::coolGrey, this));
-        setAccessibleName(QStringLiteral("Verifying company server..."));
+        setAccessibleName(QString::fromUtf8(LoginTexts::verifyingCompanyServer));
         show();
         return;
     }
@@ -73,15 +74,15 @@ void CompanyIdentityBadge::setIdentity(const std::optional<CompanyIdentity>& com
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
     names->addWidget(makeLabel<ElidedLabel>(name, nameStyle.font(), Theme::nearWhite, this));
-    names->addWidget(makeLabel(displayText(shown->currency()) + QStringLiteral("  |  Verified company"),
+    names->addWidget(makeLabel(displayText(shown->currency()) + QString::fromUtf8(LoginTexts::verifiedCompanySuffix),
                                currencyStyle.font(), Theme::gold, this));
     row_->addLayout(names);
     auto* rule = new Rule(Qt::Vertical, Theme::rule, 1, this);
     rule->setFixedHeight(ruleHeight);
     row_->addWidget(rule);
-    row_->addWidget(makeLabel<ElidedLabel>(QStringLiteral("Trusted enterprise workspace"), TextStyles::body.font(),
+    row_->addWidget(makeLabel<ElidedLabel>(QString::fromUtf8(LoginTexts::trustedWorkspace), TextStyles::body.font(),
                                            Theme::coolGrey, this));
-    setAccessibleName(name + QStringLiteral(", verified company"));
+    setAccessibleName(name + QString::fromUtf8(LoginTexts::verifiedCompanySpoken));
     show();
 }
 

@@ -9,6 +9,7 @@
 #include "features/auth/presentation/hero/company_identity_badge.h"
 #include "features/auth/presentation/hero/hero_title.h"
 #include "features/auth/presentation/login_sizes.h"
+#include "features/auth/presentation/login_texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,20 +29,13 @@ constexpr TextStyle mottoStyle{12, QFont::DemiBold, 3.2};
 // Between two chips' columns.
 constexpr int capabilityGap = 14;
 
-struct CapabilityText {
-    Icon icon;
-    const char* title;
-    const char* subtitle;
-    // From the panel's making until the chip comes in: one by one, while the panel is revealed.
-    std::chrono::milliseconds delay;
-};
-
-constexpr CapabilityText capabilityTexts[] = {
-    {Icon::queryStats, "Business", "Intelligence", 1500ms},
-    {Icon::settingsSuggest, "Process", "Automation", 1750ms},
-    {Icon::groups, "Team", "Collaboration", 2000ms},
-    {Icon::shield, "Enterprise", "Security", 2250ms},
-};
+// The symbols of the capability chips, beside their words in LoginTexts.
+constexpr Icon capabilityIcons[] = {Icon::queryStats, Icon::settingsSuggest, Icon::groups, Icon::shield};
+static_assert(std::size(capabilityIcons) == std::size(LoginTexts::capabilities));
+// From the panel's making until the first chip comes in; the others follow one by one, while the
+// panel is revealed.
+constexpr std::chrono::milliseconds firstCapabilityDelay = 1500ms;
+constexpr std::chrono::milliseconds capabilityStagger = 250ms;
 
 } // namespace
 
@@ -58,9 +52,9 @@ HeroPanel::HeroPanel(const LoginSizes& sizes, QWidget* parent)
     setMaximumWidth(maximumContentWidth + indent);
     column_->setContentsMargins(0, 0, 0, 0);
 
-    QLabel* welcome = makeLabel(QStringLiteral("WELCOME TO"), welcomeStyle.font(), Theme::lightGold, this);
+    QLabel* welcome = makeLabel(QString::fromUtf8(LoginTexts::welcome), welcomeStyle.font(), Theme::lightGold, this);
     welcome->setContentsMargins(indent, 0, 0, 0);
-    promise_ = makeLabel(QStringLiteral("Smarter People. Stronger Organizations."), QFont(), Theme::nearWhite, this);
+    promise_ = makeLabel(QString::fromUtf8(LoginTexts::promise), QFont(), Theme::nearWhite, this);
     promise_->setWordWrap(true);
     promise_->setContentsMargins(indent, 0, 0, 0);
 
@@ -70,15 +64,18 @@ HeroPanel::HeroPanel(const LoginSizes& sizes, QWidget* parent)
     auto* accent = new Rule(Qt::Horizontal, Theme::gold, 2, this);
     accent->setFixedWidth(accentRuleLength);
     motto->addWidget(accent, 0, Qt::AlignVCenter);
-    QLabel* mottoText = makeLabel(QStringLiteral("INTELLIGENCE TURNS VISION INTO REALITY"), mottoStyle.font(),
+    QLabel* mottoText = makeLabel(QString::fromUtf8(LoginTexts::motto), mottoStyle.font(),
                                   Theme::gold, this);
     mottoText->setWordWrap(true);
     motto->addWidget(mottoText, 1);
 
     capabilities_->setContentsMargins(indent - Capability::glowRoom, 0, 0, 0);
-    for (const CapabilityText& text : capabilityTexts)
-        capabilities_->addWidget(new Capability(text.icon, QString::fromUtf8(text.title),
-                                                QString::fromUtf8(text.subtitle), text.delay, this));
+    for (std::size_t i = 0; i < std::size(capabilityIcons); ++i) {
+        const LoginTexts::TwoLines& text = LoginTexts::capabilities[i];
+        capabilities_->addWidget(new Capability(capabilityIcons[i], QString::fromUtf8(text.first),
+                                                QString::fromUtf8(text.second),
+                                                firstCapabilityDelay + capabilityStagger * static_cast<int>(i), this));
+    }
 
     auto* badgeRow = new QHBoxLayout;
     badgeRow->setContentsMargins(indent, 0, 0, 0);

@@ -8,6 +8,7 @@
 #include "core/ui/widgets/icon_button.h"
 #include "core/ui/widgets/title_bar.h"
 #include "features/auth/presentation/login_state.h"
+#include "features/auth/presentation/login_texts.h"
 #include "features/auth/presentation/screen/login_body.h"
 #include "features/company/data/api_client.h"
 
@@ -34,7 +35,7 @@ bool isWayBack(const QEvent& event)
 LoginScreen::LoginScreen(std::optional<CompanyConnection> connection, QWidget* parent)
     : Screen(parent), connection_(std::move(connection)), state_(nullptr)
 {
-    setAccessibleName(QStringLiteral("Sign in"));
+    setAccessibleName(QString::fromUtf8(LoginTexts::signIn));
     LoginDestinations destinations{
         .openWebErp =
             [this](const Uri& handoffUri, const QString& companyName) {
@@ -60,7 +61,7 @@ LoginScreen::LoginScreen(std::optional<CompanyConnection> connection, QWidget* p
     column->setSpacing(0);
     if (connection_) {
         titleBar_ = new TitleBar(QString::fromStdString(connection_->companyName), this);
-        changeCompany_ = new IconButton(Icon::business, QStringLiteral("Change company"), titleBar_);
+        changeCompany_ = new IconButton(Icon::business, QString::fromUtf8(LoginTexts::changeCompany), titleBar_);
         changeCompany_->setObjectName(QStringLiteral("changeCompanyButton"));
         connect(changeCompany_, &IconButton::clicked, state_, &LoginState::chooseCompany);
         titleBar_->addLeading(changeCompany_);
