@@ -12,8 +12,9 @@ namespace corvane {
     return color;
 }
 
-// The named colours of the application. Paint code reads them from here (or from the colour
-// scheme built on them in corvane_theme.h), never from literals.
+// The one palette of the application: every colour it paints with is written here once. Paint code
+// reads them from here, or by their role from the theme built on them (corvane_theme.h); colours
+// derived for one screen live in that screen's style.
 namespace Theme {
 
 // A colour written as 0xAARRGGBB.
@@ -39,6 +40,22 @@ inline constexpr QColor mutedGrey = argb(0xFF7A879A);
 // The ground of a web page before it paints its own, and text on the workspace's cover.
 inline constexpr QColor webPage = argb(0xFFFFFFFF);
 inline constexpr QColor coverText = argb(0xFFFFFFFF);
+
+// The tones of the dark scheme grown from the gold seed on the navy surface.
+inline constexpr QColor onGold = argb(0xFF3D2F00);
+inline constexpr QColor goldContainer = argb(0xFF584400);
+inline constexpr QColor onGoldContainer = argb(0xFFFFE08B);
+inline constexpr QColor onLightGold = argb(0xFF3A2F04);
+inline constexpr QColor surface = argb(0xFF0A1424);
+inline constexpr QColor onSurface = argb(0xFFEAE1D4);
+inline constexpr QColor onSurfaceVariant = argb(0xFFCFC5B4);
+inline constexpr QColor surfaceHigh = argb(0xFF16233A);
+inline constexpr QColor outline = argb(0xFF989080);
+inline constexpr QColor outlineVariant = argb(0xFF4D4639);
+inline constexpr QColor onError = argb(0xFF690005);
+// The ground of every signed-in screen, and the fill of its text fields.
+inline constexpr QColor screenBackground = argb(0xFF050A12);
+inline constexpr QColor textFieldFill = argb(0xFF111E31);
 
 inline constexpr QColor steelBlue = argb(0xFF4A7BB0);
 inline constexpr QColor shadow = argb(0xFF000000);
@@ -72,8 +89,6 @@ inline constexpr QColor badgeFill = argb(0xB30A1424);
 // The panels and cards of a signed-in page, a shade lighter than the page behind them.
 inline constexpr QColor cardFill = argb(0xFF0B1628);
 inline constexpr QColor cardFillDeep = argb(0xFF08111F);
-// A modal dialog's card above the dimmed page.
-inline constexpr QColor dialogFill = argb(0xFF0A1424);
 
 // Darkening over a background picture: strongest, middle, lightest.
 inline constexpr QColor veilDeep = argb(0xEB02070D);

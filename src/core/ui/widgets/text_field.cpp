@@ -1,6 +1,5 @@
 #include "core/ui/widgets/text_field.h"
 
-#include "core/theme/corvane_theme.h"
 #include "core/theme/text_styles.h"
 #include "core/ui/widgets/accessible_roles.h"
 #include "core/ui/widgets/labels.h"
@@ -16,11 +15,6 @@
 namespace corvane {
 namespace {
 
-const TextFieldDecoration& decoration()
-{
-    return CorvaneTheme::dark.textField;
-}
-
 constexpr int inputPixelSize = 15;
 constexpr int floatingLabelPixelSize = 12;
 constexpr int leadingIconSize = 20;
@@ -28,10 +22,19 @@ constexpr int leadingIconGap = 12;
 // Room above the box for the floating label, which sits on the top edge.
 constexpr int labelOverhang = 8;
 
+// Room between the box's edges and its content: none when collapsed, half the height when dense.
+QMargins contentPadding(const TextFieldDecoration& d)
+{
+    if (d.collapsed)
+        return {};
+    const int vertical = d.dense ? d.contentPaddingVertical / 2 : d.contentPaddingVertical;
+    return {d.contentPaddingHorizontal, vertical, d.contentPaddingHorizontal, vertical};
+}
+
 } // namespace
 
-TextField::TextField(const QString& label, QWidget* parent)
-    : QWidget(parent), label_(label), edit_(new QLineEdit(this)), error_(new QLabel(this))
+TextField::TextField(const QString& label, QWidget* parent, const TextFieldDecoration& decoration)
+    : QWidget(parent), decoration_(decoration), label_(label), edit_(new QLineEdit(this)), error_(new QLabel(this))
 {
     const ColorScheme& scheme = CorvaneTheme::dark.colorScheme;
     setFocusProxy(edit_);
@@ -136,16 +139,15 @@ bool TextField::labelFloats() const
 
 void TextField::updateMargins()
 {
-    const TextFieldDecoration& d = decoration();
-    const int left = d.contentPaddingHorizontal + (leadingIcon_ ? leadingIconSize + leadingIconGap : 0);
+    const QMargins padding = contentPadding(decoration_);
+    const int left = padding.left() + (leadingIcon_ ? leadingIconSize + leadingIconGap : 0);
     auto* box = static_cast<QHBoxLayout*>(layout()->itemAt(0)->layout());
-    box->setContentsMargins(left, d.contentPaddingVertical, trailing_ ? 8 : d.contentPaddingHorizontal,
-                            d.contentPaddingVertical);
+    box->setContentsMargins(left, padding.top(), trailing_ ? 8 : padding.right(), padding.bottom());
 }
 
 void TextField::paintEvent(QPaintEvent*)
 {
-    const TextFieldDecoration& d = decoration();
+    const TextFieldDecoration& d = decoration_;
     const ColorScheme& scheme = CorvaneTheme::dark.colorScheme;
     const bool focused = edit_->hasFocus();
     const bool failed = !error_->text().isEmpty();
@@ -156,13 +158,16 @@ void TextField::paintEvent(QPaintEvent*)
     const QRectF box = boxRect(borderWidth);
     QPainterPath outline;
     outline.addRoundedRect(box, d.cornerRadius, d.cornerRadius);
-    painter.fillPath(outline, isEnabled() ? d.fillColor : d.fillColor.darker(130));
-    const QColor borderColor = failed ? scheme.error : focused ? d.focusedBorderColor : d.borderColor;
-    painter.setPen(QPen(borderColor, borderWidth));
-    painter.drawPath(outline);
+    if (d.filled)
+        painter.fillPath(outline, isEnabled() ? d.fillColor : d.fillColor.darker(130));
+    if (!d.collapsed) {
+        const QColor borderColor = failed ? scheme.error : focused ? d.focusedBorderColor : d.borderColor;
+        painter.setPen(QPen(borderColor, borderWidth));
+        painter.drawPath(outline);
+    }
 
     if (leadingIcon_) {
-        const QRectF iconRect(d.contentPaddingHorizontal, box.center().y() - leadingIconSize / 2.0, leadingIconSize,
+        const QRectF iconRect(contentPadding(d).left(), box.center().y() - leadingIconSize / 2.0, leadingIconSize,
                               leadingIconSize);
         Icons::paint(painter, iconRect, Glyph{*leadingIcon_}, focused ? d.focusedBorderColor : scheme.onSurfaceVariant,
                      leadingIconSize);
@@ -172,14 +177,14 @@ void TextField::paintEvent(QPaintEvent*)
     painter.setPen(label.color);
     painter.setFont(label.font);
     // The floating label sits in a notch of the top edge.
-    if (labelFloats())
+    if (labelFloats() && d.filled)
         painter.fillRect(label.box, d.fillColor);
     painter.drawText(label.box, labelFloats() ? Qt::AlignCenter : Qt::AlignVCenter | Qt::AlignLeft, label.text);
 }
 
 PaintedText TextField::paintedLabel(const QRectF& box) const
 {
-    const TextFieldDecoration& d = decoration();
+    const TextFieldDecoration& d = decoration_;
     const ColorScheme& scheme = CorvaneTheme::dark.colorScheme;
     const bool focused = edit_->hasFocus();
     const QColor color = !error_->text().isEmpty() ? scheme.error
@@ -190,17 +195,18 @@ PaintedText TextField::paintedLabel(const QRectF& box) const
         font.setPixelSize(inputPixelSize);
         return {label_, QRectF(edit_->geometry()), color, font};
     }
-    // At the start of the top edge.
+    // On the top edge: at its start, or in its middle.
     font.setPixelSize(floatingLabelPixelSize);
     const QFontMetricsF metrics(font);
-    const QRectF labelRect(d.contentPaddingHorizontal - 4, box.top() - metrics.height() / 2,
-                           metrics.horizontalAdvance(label_) + 8, metrics.height());
+    const qreal width = metrics.horizontalAdvance(label_) + 8;
+    const qreal left = d.floatingLabelAlignedToStart ? contentPadding(d).left() - 4 : box.center().x() - width / 2;
+    const QRectF labelRect(left, box.top() - metrics.height() / 2, width, metrics.height());
     return {label_, labelRect, color, font};
 }
 
 QList<PaintedText> TextField::paintedTexts() const
 {
-    const TextFieldDecoration& d = decoration();
+    const TextFieldDecoration& d = decoration_;
     return {paintedLabel(boxRect(edit_->hasFocus() ? d.focusedBorderWidth : d.borderWidth))};
 }
 

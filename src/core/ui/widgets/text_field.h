@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/theme/corvane_theme.h"
 #include "core/ui/widgets/icons.h"
 #include "core/ui/widgets/painted_text.h"
 
@@ -12,12 +13,14 @@ class QLineEdit;
 
 namespace corvane {
 
-// The application's text field: filled, rounded and outlined, with a label that floats to the
-// top edge once the field has focus or text, and an error line under the box.
+// The application's text field, drawn as its decoration says (the theme's: filled, rounded and
+// outlined), with a label that floats to the top edge once the field has focus or text, and an
+// error line under the box. The decoration must outlive the field.
 class TextField : public QWidget, public PaintedTextSource {
     Q_OBJECT
 public:
-    explicit TextField(const QString& label, QWidget* parent = nullptr);
+    explicit TextField(const QString& label, QWidget* parent = nullptr,
+                       const TextFieldDecoration& decoration = CorvaneTheme::dark.textField);
 
     [[nodiscard]] QLineEdit* edit() const { return edit_; }
     [[nodiscard]] QString text() const;
@@ -48,6 +51,7 @@ private:
     [[nodiscard]] PaintedText paintedLabel(const QRectF& box) const;
     void updateMargins();
 
+    const TextFieldDecoration& decoration_;
     QString label_;
     QString hint_;
     std::optional<Icon> leadingIcon_;

@@ -158,7 +158,7 @@ void PageDialog::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), Theme::scrim);
     painter.setPen(QPen(Theme::cardBorder, 1.0));
-    painter.setBrush(Theme::dialogFill);
+    painter.setBrush(Theme::surface);
     painter.drawRoundedRect(QRectF(card_->geometry()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
 }
 

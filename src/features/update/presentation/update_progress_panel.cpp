@@ -57,7 +57,7 @@ std::optional<double> UpdateProgressPanel::progress() const
 void UpdateProgressPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::dialogFill);
+    painter.fillRect(rect(), Theme::surface);
     painter.setPen(QPen(Theme::rule, 1.0));
     painter.drawLine(QPointF(0, 0.5), QPointF(width(), 0.5));
 }

@@ -83,6 +83,60 @@ private slots:
         QCOMPARE_COLOUR(leftBorderColour(*field), CorvaneTheme::dark.textField.borderColor, 40);
     }
 
+    // Each switch of the decoration changes what is drawn, against the theme's own decoration.
+    void drawsAsItsDecorationSays_data()
+    {
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<bool>("dense");
+        QTest::addColumn<bool>("collapsed");
+        QTest::addColumn<bool>("labelAtStart");
+        QTest::newRow("the theme's") << true << false << false << true;
+        QTest::newRow("outlined, not filled") << false << false << false << true;
+        QTest::newRow("dense") << true << true << false << true;
+        QTest::newRow("collapsed") << true << false << true << true;
+        QTest::newRow("label in the middle") << true << false << false << false;
+    }
+
+    void drawsAsItsDecorationSays()
+    {
+        QFETCH(bool, filled);
+        QFETCH(bool, dense);
+        QFETCH(bool, collapsed);
+        QFETCH(bool, labelAtStart);
+        corvane::TextFieldDecoration decoration = CorvaneTheme::dark.textField;
+        decoration.filled = filled;
+        decoration.dense = dense;
+        decoration.collapsed = collapsed;
+        decoration.floatingLabelAlignedToStart = labelAtStart;
+
+        QWidget window;
+        window.resize(400, 120);
+        auto* field = new TextField(QStringLiteral("Company ID"), &window, decoration);
+        field->setGeometry(10, 10, 380, 90);
+        field->setText(QStringLiteral("acme"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QRect edit = field->edit()->geometry();
+        const int padding = collapsed ? 0 : dense ? decoration.contentPaddingVertical / 2 : decoration.contentPaddingVertical;
+        QCOMPARE(edit.left(), collapsed ? 0 : decoration.contentPaddingHorizontal);
+        const int boxTop = edit.top() - padding;
+
+        const QImage image = field->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        // Right of the short text, inside the box.
+        const QPoint inside(static_cast<int>((field->width() - 40) * ratio), static_cast<int>(edit.center().y() * ratio));
+        QCOMPARE_COLOUR(image.pixelColor(inside), filled ? decoration.fillColor : CorvaneTheme::dark.screenBackground, 12);
+        QCOMPARE_COLOUR(leftBorderColour(*field), collapsed ? decoration.fillColor : decoration.borderColor, 40);
+
+        const QRectF label = field->paintedTexts().constFirst().box;
+        QVERIFY2(std::abs(label.center().y() - boxTop) < 2, "the label floats on the box's top edge");
+        if (labelAtStart)
+            QVERIFY(label.left() < field->width() / 4.0);
+        else
+            QVERIFY(std::abs(label.center().x() - field->width() / 2.0) < 2);
+    }
+
     void errorTextShowsUnderTheFieldAndClears()
     {
         TextField field(QStringLiteral("Company ID"));
