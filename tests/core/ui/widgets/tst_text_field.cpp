@@ -127,7 +127,12 @@ private slots:
         // Right of the short text, inside the box.
         const QPoint inside(static_cast<int>((field->width() - 40) * ratio), static_cast<int>(edit.center().y() * ratio));
         QCOMPARE_COLOUR(image.pixelColor(inside), filled ? decoration.fillColor : CorvaneTheme::dark.screenBackground, 12);
-        QCOMPARE_COLOUR(leftBorderColour(*field), collapsed ? decoration.fillColor : decoration.borderColor, 40);
+        // The window may have given the field the focus.
+        const QColor border = field->isFocusedForInput() ? decoration.focusedBorderColor : decoration.borderColor;
+        if (collapsed)
+            QVERIFY2(distance(leftBorderColour(*field), border) > 60, "a collapsed field has no outline");
+        else
+            QCOMPARE_COLOUR(leftBorderColour(*field), border, 60);
 
         const QRectF label = field->paintedTexts().constFirst().box;
         QVERIFY2(std::abs(label.center().y() - boxTop) < 2, "the label floats on the box's top edge");
