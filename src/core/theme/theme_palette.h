@@ -86,9 +86,6 @@ inline constexpr QColor buttonDisabledText = argb(0xFF9CA6B5);
 inline constexpr QColor tileFill = argb(0xCC0A1424);
 inline constexpr QColor badgeFill = argb(0xB30A1424);
 
-// The panels and cards of a signed-in page, a shade lighter than the page behind them.
-inline constexpr QColor cardFill = argb(0xFF0B1628);
-inline constexpr QColor cardFillDeep = argb(0xFF08111F);
 
 // Darkening over a background picture: strongest, middle, lightest.
 inline constexpr QColor veilDeep = argb(0xEB02070D);
@@ -101,8 +98,6 @@ inline const QColor glassBorder = withOpacity(gold, 0.42);
 inline const QColor tileBorder = withOpacity(gold, 0.30);
 inline const QColor badgeBorder = withOpacity(gold, 0.28);
 inline const QColor cardBorder = withOpacity(gold, 0.16);
-// The warm glow in the corner of a welcoming panel.
-inline const QColor cardGlow = withOpacity(gold, 0.10);
 // Selected text, and a scroll bar's handle.
 inline const QColor goldHighlight = withOpacity(gold, 0.45);
 inline const QColor fieldDisabledBorder = withOpacity(divider, 0.55);

@@ -103,22 +103,24 @@ private slots:
         QFETCH(int, columns);
         QFETCH(double, cardWidth);
         QFETCH(QList<MetricCellSpan>, spans);
-        QCOMPARE(metricGridColumns(width), columns);
-        QCOMPARE(metricCardWidth(width, columns), cardWidth);
-        const std::vector<MetricCellSpan> computed = metricCellSpans(width, columns);
+        const MetricGridStyle& style = dashboardStyle().metricGrid;
+        const int cardHeight = dashboardStyle().metricCard.minimumHeight;
+        QCOMPARE(metricGridColumns(style, width), columns);
+        QCOMPARE(metricCardWidth(style, width, columns), cardWidth);
+        const std::vector<MetricCellSpan> computed = metricCellSpans(style, width, columns);
         QCOMPARE(QList<MetricCellSpan>(computed.begin(), computed.end()), spans);
         for (const MetricCellSpan& span : spans)
             QVERIFY(std::abs(span.width - cardWidth) <= 1.0);
 
         // The grid places eight cards by those spans, rows 16 pixels apart.
-        MetricGrid grid;
+        MetricGrid grid(style);
         for (int index = 0; index < 8; ++index) {
             auto* card = new QWidget;
-            card->setMinimumHeight(MetricCard::minimumCardHeight);
+            card->setMinimumHeight(cardHeight);
             grid.addCard(card);
         }
         const int rows = 8 / columns;
-        QCOMPARE(grid.heightForWidth(width), rows * MetricCard::minimumCardHeight + (rows - 1) * metricGridGap);
+        QCOMPARE(grid.heightForWidth(width), rows * cardHeight + (rows - 1) * 16);
         grid.resize(width, grid.heightForWidth(width));
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
@@ -126,8 +128,7 @@ private slots:
         for (int index = 0; index < cards.size(); ++index) {
             const MetricCellSpan& span = spans[index % columns];
             QCOMPARE(cards[index]->geometry(),
-                     QRect(span.left, (index / columns) * (MetricCard::minimumCardHeight + metricGridGap), span.width,
-                           MetricCard::minimumCardHeight));
+                     QRect(span.left, (index / columns) * (cardHeight + 16), span.width, cardHeight));
         }
     }
 
@@ -185,7 +186,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(QString, greeting);
         QFETCH(bool, beside);
-        WelcomePanel panel(greeting, QStringLiteral("Acme  |  Auditor"));
+        WelcomePanel panel(dashboardStyle().welcome, greeting, QStringLiteral("Acme  |  Auditor"));
         panel.resize(width, panel.heightForWidth(width));
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
@@ -200,7 +201,7 @@ private slots:
         for (const QLabel* label : panel.findChildren<QLabel*>())
             if (label->text() == QStringLiteral("SECURE SESSION"))
                 badge = areaOf(label->parentWidget());
-        QVERIFY(texts.width() <= WelcomePanel::widestText);
+        QVERIFY(texts.width() <= dashboardStyle().welcome.widestText);
         QVERIFY(!texts.intersects(badge));
         QVERIFY(panel.rect().contains(badge));
         QVERIFY(panel.rect().contains(texts));
@@ -218,11 +219,11 @@ private slots:
     {
         QFETCH(QString, value);
         QFETCH(bool, shrinks);
-        MetricCard card(QStringLiteral("Sales"), value, Glyph{Icon::trendingUp});
+        MetricCard card(dashboardStyle().metricCard, QStringLiteral("Sales"), value, Glyph{Icon::trendingUp});
         card.resize(260, card.sizeHint().height());
         card.show();
         QVERIFY(QTest::qWaitForWindowExposed(&card));
-        QVERIFY(card.height() >= MetricCard::minimumCardHeight);
+        QVERIFY(card.height() >= dashboardStyle().metricCard.minimumHeight);
         const ShrinkToFitLabel* label = card.valueLabel();
         QCOMPARE(label->text(), value);
         const qreal natural = label->fontMetrics().horizontalAdvance(value);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/dashboard/presentation/dashboard_style.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -13,7 +15,7 @@ class ActionButton;
 class DashboardError : public QWidget {
     Q_OBJECT
 public:
-    explicit DashboardError(const QString& message, QWidget* parent = nullptr);
+    DashboardError(const DashboardErrorStyle& style, const QString& message, QWidget* parent = nullptr);
 
     [[nodiscard]] QString message() const;
     [[nodiscard]] ActionButton* retryButton() const { return retry_; }
@@ -26,6 +28,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    const DashboardErrorStyle& style_;
     QWidget* card_;
     QLabel* message_;
     ActionButton* retry_;

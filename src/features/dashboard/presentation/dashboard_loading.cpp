@@ -2,19 +2,17 @@
 
 #include "core/theme/theme_palette.h"
 #include "core/ui/widgets/spinner.h"
+#include "features/dashboard/presentation/dashboard_texts.h"
 
 #include <QVBoxLayout>
 
 namespace corvane {
-namespace {
-constexpr int spinnerDiameter = 40;
-} // namespace
 
-DashboardLoading::DashboardLoading(QWidget* parent) : QWidget(parent)
+DashboardLoading::DashboardLoading(const DashboardLoadingStyle& style, QWidget* parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Loading dashboard"));
+    setAccessibleName(QString::fromUtf8(DashboardWords::loading));
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new Spinner(spinnerDiameter, Theme::gold, this), 0, Qt::AlignCenter);
+    column->addWidget(new Spinner(style.spinnerDiameter, Theme::gold, this), 0, Qt::AlignCenter);
 }
 
 } // namespace corvane

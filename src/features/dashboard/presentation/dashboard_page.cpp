@@ -6,18 +6,15 @@
 #include <algorithm>
 
 namespace corvane {
-namespace {
-constexpr int sectionGap = 20;
-} // namespace
 
-DashboardPage::DashboardPage(QWidget* parent)
-    : QWidget(parent), column_(new QWidget(this)), sections_(new QVBoxLayout(column_))
+DashboardPage::DashboardPage(const DashboardPageStyle& style, QWidget* parent)
+    : QWidget(parent), style_(style), column_(new QWidget(this)), sections_(new QVBoxLayout(column_))
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     sections_->setContentsMargins(0, 0, 0, 0);
-    sections_->setSpacing(sectionGap);
+    sections_->setSpacing(style.sectionGap);
     // The column is placed by hand; its own size constraints must not fight the page's.
     sections_->setSizeConstraint(QLayout::SetNoConstraint);
 }
@@ -38,7 +35,7 @@ void DashboardPage::setOuterMargins(const QMargins& margins)
 
 int DashboardPage::columnWidth(int pageWidth) const
 {
-    return std::clamp(pageWidth - margins_.left() - margins_.right(), 0, widestColumn);
+    return std::clamp(pageWidth - margins_.left() - margins_.right(), 0, style_.widestColumn);
 }
 
 int DashboardPage::heightForWidth(int width) const
@@ -48,7 +45,7 @@ int DashboardPage::heightForWidth(int width) const
 
 QSize DashboardPage::sizeHint() const
 {
-    const int width = widestColumn + margins_.left() + margins_.right();
+    const int width = style_.widestColumn + margins_.left() + margins_.right();
     return {width, heightForWidth(width)};
 }
 

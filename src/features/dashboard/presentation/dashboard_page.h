@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/dashboard/presentation/dashboard_style.h"
+
 #include <QMargins>
 #include <QWidget>
 
@@ -8,13 +10,11 @@ class QVBoxLayout;
 namespace corvane {
 
 // The dashboard's sections one under the other, in a column centred on the page and at most
-// widestColumn pixels wide, inside the page's outer margins.
+// the style's widest column, inside the page's outer margins.
 class DashboardPage : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int widestColumn = 1500;
-
-    explicit DashboardPage(QWidget* parent = nullptr);
+    explicit DashboardPage(const DashboardPageStyle& style, QWidget* parent = nullptr);
 
     // Takes the section over and places it under the others.
     void addSection(QWidget* section);
@@ -34,6 +34,7 @@ private:
     [[nodiscard]] int columnWidth(int pageWidth) const;
     void placeColumn();
 
+    const DashboardPageStyle& style_;
     QWidget* column_;
     QVBoxLayout* sections_;
     QMargins margins_;

@@ -9,6 +9,7 @@
 #include "features/dashboard/presentation/dashboard_error.h"
 #include "features/dashboard/presentation/dashboard_loading.h"
 #include "features/dashboard/presentation/dashboard_screen_state.h"
+#include "features/dashboard/presentation/dashboard_style.h"
 #include "features/dashboard/presentation/dashboard_view.h"
 #include "features/navigation/presentation/navigation_shell.h"
 
@@ -67,11 +68,11 @@ void DashboardScreen::rebuild()
     if (state_->isLoading()) {
         // A load announces itself more than once; the ring keeps turning through all of them.
         if (!qobject_cast<DashboardLoading*>(body_))
-            showBody(new DashboardLoading);
+            showBody(new DashboardLoading(dashboardStyle().loading));
         return;
     }
     if (const auto& message = state_->errorMessage()) {
-        auto* error = new DashboardError(*message);
+        auto* error = new DashboardError(dashboardStyle().error, *message);
         connect(error, &DashboardError::retryRequested, this, &DashboardScreen::startLoad);
         connect(error, &DashboardError::signOutRequested, this, &DashboardScreen::signOut);
         showBody(error);

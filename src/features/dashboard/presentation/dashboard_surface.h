@@ -2,15 +2,16 @@
 
 #include "core/ui/widgets/icons.h"
 
+#include <optional>
+
 class QPainter;
 class QRectF;
 
 namespace corvane {
 
-inline constexpr qreal dashboardCardRadius = 18;
-
-// The rounded navy card with a faint gold edge that every panel of the dashboard stands on.
-void paintDashboardSurface(QPainter& painter, const QRectF& box, qreal radius = dashboardCardRadius);
+// The rounded navy card with a faint gold edge that every panel of the dashboard stands on (the
+// style's surface), with the corners of its cards unless `radius` says otherwise.
+void paintDashboardSurface(QPainter& painter, const QRectF& box, std::optional<qreal> radius = std::nullopt);
 // A gold symbol in a small rounded tile.
 void paintGlyphTile(QPainter& painter, const QRectF& box, const Glyph& glyph, int glyphSize);
 

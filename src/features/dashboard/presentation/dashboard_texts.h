@@ -28,6 +28,22 @@ struct StatusItemText {
     friend bool operator==(const StatusItemText&, const StatusItemText&) = default;
 };
 
+// The dashboard's fixed words, part by part.
+namespace DashboardWords {
+inline constexpr char product[] = "CORVANE ONE";
+inline constexpr char monogram[] = "K7";
+inline constexpr char refresh[] = "Refresh dashboard";
+inline constexpr char signedIn[] = "Signed in";
+inline constexpr char welcomeCaption[] = "ENTERPRISE INTELLIGENCE";
+inline constexpr char secureSession[] = "SECURE SESSION";
+inline constexpr char page[] = "Dashboard";
+inline constexpr char loading[] = "Loading dashboard";
+inline constexpr char connectionProblem[] = "Connection problem";
+inline constexpr char unavailable[] = "Dashboard unavailable";
+inline constexpr char tryAgain[] = "TRY AGAIN";
+inline constexpr char signOut[] = "Sign out";
+} // namespace DashboardWords
+
 // The company and the user as the dashboard names them. Like every text from the server, each
 // is cut for display (core/text/display_text.h).
 [[nodiscard]] QString companyNameText(const DashboardData& dashboard);

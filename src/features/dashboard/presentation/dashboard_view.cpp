@@ -6,6 +6,7 @@
 #include "core/ui/widgets/see_through_scroll_area.h"
 #include "core/ui/widgets/window_width_watch.h"
 #include "features/dashboard/presentation/dashboard_page.h"
+#include "features/dashboard/presentation/dashboard_style.h"
 #include "features/dashboard/presentation/dashboard_texts.h"
 #include "features/dashboard/presentation/metric_card.h"
 #include "features/dashboard/presentation/metric_grid.h"
@@ -22,37 +23,33 @@
 #include <utility>
 
 namespace corvane {
-namespace {
-constexpr int compactBelow = 760;
-const QMargins regularMargins(32, 28, 32, 32);
-const QMargins compactMargins(16, 16, 16, 20);
-} // namespace
 
 DashboardView::DashboardView(DashboardData dashboard, const AuthUser& user, QWidget* parent)
-    : QWidget(parent), page_(new DashboardPage(this)), topBar_(nullptr)
+    : QWidget(parent), page_(new DashboardPage(dashboardStyle().page, this)), topBar_(nullptr)
 {
+    const DashboardStyle& style = dashboardStyle();
     setAutoFillBackground(true);
     QPalette page = palette();
     page.setColor(QPalette::Window, CorvaneTheme::dark.screenBackground);
     setPalette(page);
 
-    topBar_ = new TopBar(companyNameText(dashboard), userNameText(user), page_->column());
+    topBar_ = new TopBar(style.topBar, companyNameText(dashboard), userNameText(user), page_->column());
     connect(topBar_, &TopBar::refreshRequested, this, &DashboardView::refreshRequested);
     page_->addSection(topBar_);
-    page_->addSection(new WelcomePanel(welcomeGreeting(user), welcomeSubtitle(dashboard, user), page_->column()));
-    auto* grid = new MetricGrid(page_->column());
+    page_->addSection(new WelcomePanel(style.welcome, welcomeGreeting(user), welcomeSubtitle(dashboard, user), page_->column()));
+    auto* grid = new MetricGrid(style.metricGrid, page_->column());
     for (const MetricCardText& card : metricCardTexts(dashboard, user))
-        grid->addCard(new MetricCard(card.title, card.value, card.glyph, grid));
+        grid->addCard(new MetricCard(style.metricCard, card.title, card.value, card.glyph, grid));
     page_->addSection(grid);
-    page_->addSection(new StatusPanel(statusItemTexts(dashboard, user), page_->column()));
-    page_->addSection(new PlatformFooter(page_->column()));
-    page_->setOuterMargins(regularMargins);
+    page_->addSection(new StatusPanel(style.statusPanel, style.statusItem, statusItemTexts(dashboard, user), page_->column()));
+    page_->addSection(new PlatformFooter(style.footer, page_->column()));
+    page_->setOuterMargins(style.page.regularMargins);
 
     QScrollArea* scroll = makeSeeThroughScrollArea(page_, this);
     // Tab goes only to controls, which show their focus; the page is no control of its own, and
     // page keys scroll it from anywhere on the dashboard (below).
     scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->verticalScrollBar()->setAccessibleName(QStringLiteral("Dashboard"));
+    scroll->verticalScrollBar()->setAccessibleName(QString::fromUtf8(DashboardWords::page));
     auto* pull = new PullToRefresh(scroll, Theme::gold);
     connect(pull, &PullToRefresh::refreshRequested, this, &DashboardView::refreshRequested);
     auto* column = new QVBoxLayout(this);
@@ -78,7 +75,7 @@ DashboardView::DashboardView(DashboardData dashboard, const AuthUser& user, QWid
 
 bool DashboardView::isCompactWidth(int windowWidth)
 {
-    return windowWidth < compactBelow;
+    return windowWidth < dashboardStyle().page.compactBelow;
 }
 
 bool DashboardView::isCompact() const
@@ -91,7 +88,8 @@ void DashboardView::setCompact(bool compact)
     if (compact == compact_)
         return;
     compact_ = compact;
-    page_->setOuterMargins(compact ? compactMargins : regularMargins);
+    const DashboardPageStyle& page = dashboardStyle().page;
+    page_->setOuterMargins(compact ? page.compactMargins : page.regularMargins);
     topBar_->setUserNameShown(!compact);
 }
 

@@ -1,6 +1,5 @@
 #include "features/dashboard/presentation/metric_card.h"
 
-#include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
 #include "core/ui/widgets/elided_label.h"
 #include "core/ui/widgets/labels.h"
@@ -12,26 +11,19 @@
 #include <QVBoxLayout>
 
 namespace corvane {
-namespace {
-constexpr int padding = 22;
-constexpr int tileEdge = 44;
-constexpr int tileGlyphSize = 22;
-constexpr int arrowSize = 20;
-constexpr int gapBelowTile = 18;
-constexpr TextStyle titleStyle{13, QFont::Medium, 0.3};
-constexpr TextStyle valueStyle{28, QFont::Bold};
-} // namespace
 
-MetricCard::MetricCard(const QString& title, const QString& value, Glyph glyph, QWidget* parent)
-    : QWidget(parent), glyph_(glyph), value_(nullptr)
+MetricCard::MetricCard(const MetricCardStyle& style, const QString& title, const QString& value, Glyph glyph,
+                       QWidget* parent)
+    : QWidget(parent), style_(style), glyph_(glyph), value_(nullptr)
 {
     setAccessibleName(spokenText(title, value));
-    setMinimumHeight(minimumCardHeight);
+    setMinimumHeight(style.minimumHeight);
+    const int padding = style.padding;
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(padding, padding + tileEdge + gapBelowTile, padding, padding);
-    column->setSpacing(6);
-    column->addWidget(makeLabel<ElidedLabel>(title, titleStyle.font(), Theme::coolGrey, this));
-    value_ = makeLabel<ShrinkToFitLabel>(value, valueStyle.font(), Theme::nearWhite, this);
+    column->setContentsMargins(padding, padding + style.tileEdge + style.gapBelowTile, padding, padding);
+    column->setSpacing(style.lineSpacing);
+    column->addWidget(makeLabel<ElidedLabel>(title, style.title.font(), Theme::coolGrey, this));
+    value_ = makeLabel<ShrinkToFitLabel>(value, style.value.font(), Theme::nearWhite, this);
     column->addWidget(value_);
     column->addStretch(1);
 }
@@ -41,10 +33,11 @@ void MetricCard::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     paintDashboardSurface(painter, rect());
-    paintGlyphTile(painter, QRectF(padding, padding, tileEdge, tileEdge), glyph_, tileGlyphSize);
+    const int padding = style_.padding;
+    paintGlyphTile(painter, QRectF(padding, padding, style_.tileEdge, style_.tileEdge), glyph_, style_.tileGlyphSize);
     // The arrow stands at the row's far end, level with the tile.
-    const QRectF arrow(width() - padding - arrowSize, padding, arrowSize, tileEdge);
-    Icons::paint(painter, arrow, Glyph{Icon::northEast}, Theme::mutedGrey, arrowSize);
+    const QRectF arrow(width() - padding - style_.arrowSize, padding, style_.arrowSize, style_.tileEdge);
+    Icons::paint(painter, arrow, Glyph{Icon::northEast}, Theme::mutedGrey, style_.arrowSize);
 }
 
 } // namespace corvane

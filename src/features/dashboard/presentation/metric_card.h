@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/widgets/icons.h"
+#include "features/dashboard/presentation/dashboard_style.h"
 
 #include <QWidget>
 
@@ -13,9 +14,8 @@ class ShrinkToFitLabel;
 class MetricCard : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int minimumCardHeight = 150;
-
-    MetricCard(const QString& title, const QString& value, Glyph glyph, QWidget* parent = nullptr);
+    MetricCard(const MetricCardStyle& style, const QString& title, const QString& value, Glyph glyph,
+               QWidget* parent = nullptr);
 
     [[nodiscard]] ShrinkToFitLabel* valueLabel() const { return value_; }
 
@@ -23,6 +23,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const MetricCardStyle& style_;
     Glyph glyph_;
     ShrinkToFitLabel* value_;
 };

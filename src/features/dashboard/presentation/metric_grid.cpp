@@ -5,34 +5,31 @@
 
 namespace corvane {
 namespace {
-constexpr int fourColumnsFrom = 1180;
-constexpr int twoColumnsFrom = 720;
-
 int rowCount(std::size_t cards, int columns)
 {
     return static_cast<int>((cards + columns - 1) / columns);
 }
 } // namespace
 
-int metricGridColumns(int width)
+int metricGridColumns(const MetricGridStyle& style, int width)
 {
-    if (width >= fourColumnsFrom)
+    if (width >= style.fourColumnsFrom)
         return 4;
-    return width >= twoColumnsFrom ? 2 : 1;
+    return width >= style.twoColumnsFrom ? 2 : 1;
 }
 
-double metricCardWidth(int width, int columns)
+double metricCardWidth(const MetricGridStyle& style, int width, int columns)
 {
-    return static_cast<double>(width - (columns - 1) * metricGridGap) / columns;
+    return static_cast<double>(width - (columns - 1) * style.gap) / columns;
 }
 
-std::vector<MetricCellSpan> metricCellSpans(int width, int columns)
+std::vector<MetricCellSpan> metricCellSpans(const MetricGridStyle& style, int width, int columns)
 {
-    const double cardWidth = metricCardWidth(width, columns);
+    const double cardWidth = metricCardWidth(style, width, columns);
     std::vector<MetricCellSpan> spans;
     spans.reserve(columns);
     for (int column = 0; column < columns; ++column) {
-        const double exactLeft = column * (cardWidth + metricGridGap);
+        const double exactLeft = column * (cardWidth + style.gap);
         const int left = static_cast<int>(std::lround(exactLeft));
         const int right = static_cast<int>(std::lround(exactLeft + cardWidth));
         spans.push_back({left, right - left});
@@ -40,7 +37,7 @@ std::vector<MetricCellSpan> metricCellSpans(int width, int columns)
     return spans;
 }
 
-MetricGrid::MetricGrid(QWidget* parent) : QWidget(parent)
+MetricGrid::MetricGrid(const MetricGridStyle& style, QWidget* parent) : QWidget(parent), style_(style)
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -68,13 +65,13 @@ int MetricGrid::heightForWidth(int width) const
 {
     if (cards_.empty())
         return 0;
-    const int rows = rowCount(cards_.size(), metricGridColumns(width));
-    return rows * rowHeight() + (rows - 1) * metricGridGap;
+    const int rows = rowCount(cards_.size(), metricGridColumns(style_, width));
+    return rows * rowHeight() + (rows - 1) * style_.gap;
 }
 
 QSize MetricGrid::sizeHint() const
 {
-    return {fourColumnsFrom, heightForWidth(fourColumnsFrom)};
+    return {style_.fourColumnsFrom, heightForWidth(style_.fourColumnsFrom)};
 }
 
 QSize MetricGrid::minimumSizeHint() const
@@ -89,13 +86,13 @@ void MetricGrid::resizeEvent(QResizeEvent*)
 
 void MetricGrid::arrange()
 {
-    const int columns = metricGridColumns(width());
-    const std::vector<MetricCellSpan> spans = metricCellSpans(width(), columns);
+    const int columns = metricGridColumns(style_, width());
+    const std::vector<MetricCellSpan> spans = metricCellSpans(style_, width(), columns);
     const int cardHeight = rowHeight();
     for (std::size_t index = 0; index < cards_.size(); ++index) {
         const MetricCellSpan& span = spans[index % columns];
         const int row = static_cast<int>(index / columns);
-        cards_[index]->setGeometry(span.left, row * (cardHeight + metricGridGap), span.width, cardHeight);
+        cards_[index]->setGeometry(span.left, row * (cardHeight + style_.gap), span.width, cardHeight);
     }
 }
 

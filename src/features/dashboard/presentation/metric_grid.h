@@ -1,12 +1,12 @@
 #pragma once
 
+#include "features/dashboard/presentation/dashboard_style.h"
+
 #include <QWidget>
 
 #include <vector>
 
 namespace corvane {
-
-inline constexpr int metricGridGap = 16;
 
 // A card's place across the grid, in whole pixels.
 struct MetricCellSpan {
@@ -16,19 +16,19 @@ struct MetricCellSpan {
     friend bool operator==(const MetricCellSpan&, const MetricCellSpan&) = default;
 };
 
-// 4 columns from 1180 pixels of width, 2 from 720, else 1.
-[[nodiscard]] int metricGridColumns(int width);
+// 4 columns from the style's four-column width, 2 from its two-column width, else 1.
+[[nodiscard]] int metricGridColumns(const MetricGridStyle& style, int width);
 // The exact width of a card: the width left by the gaps, shared by the columns.
-[[nodiscard]] double metricCardWidth(int width, int columns);
+[[nodiscard]] double metricCardWidth(const MetricGridStyle& style, int width, int columns);
 // The columns' places: the exact edges rounded, so that cards and gaps fill the width exactly and
 // no card is more than a pixel off its exact width.
-[[nodiscard]] std::vector<MetricCellSpan> metricCellSpans(int width, int columns);
+[[nodiscard]] std::vector<MetricCellSpan> metricCellSpans(const MetricGridStyle& style, int width, int columns);
 
 // Lays its cards out in rows by the rules above, as high as the tallest card wants.
 class MetricGrid : public QWidget {
     Q_OBJECT
 public:
-    explicit MetricGrid(QWidget* parent = nullptr);
+    explicit MetricGrid(const MetricGridStyle& style, QWidget* parent = nullptr);
 
     // Takes the card over and places it after the others.
     void addCard(QWidget* card);
@@ -45,6 +45,7 @@ private:
     [[nodiscard]] int rowHeight() const;
     void arrange();
 
+    const MetricGridStyle& style_;
     std::vector<QWidget*> cards_;
 };
 

@@ -9,16 +9,12 @@
 #include <QVBoxLayout>
 
 namespace corvane {
-namespace {
-constexpr TextStyle footerStyle{12, QFont::Medium, 1.2};
-constexpr int verticalPadding = 6;
-} // namespace
 
-PlatformFooter::PlatformFooter(QWidget* parent) : QWidget(parent)
+PlatformFooter::PlatformFooter(const PlatformFooterStyle& style, QWidget* parent) : QWidget(parent)
 {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, verticalPadding, 0, verticalPadding);
-    QLabel* line = makeLabel(footerText(), footerStyle.font(), Theme::mutedGrey, this);
+    column->setContentsMargins(0, style.verticalPadding, 0, style.verticalPadding);
+    QLabel* line = makeLabel(footerText(), style.text.font(), Theme::mutedGrey, this);
     line->setAlignment(Qt::AlignCenter);
     line->setWordWrap(true);
     column->addWidget(line);

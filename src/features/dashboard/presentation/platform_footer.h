@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/dashboard/presentation/dashboard_style.h"
+
 #include <QWidget>
 
 namespace corvane {
@@ -8,7 +10,7 @@ namespace corvane {
 class PlatformFooter : public QWidget {
     Q_OBJECT
 public:
-    explicit PlatformFooter(QWidget* parent = nullptr);
+    explicit PlatformFooter(const PlatformFooterStyle& style, QWidget* parent = nullptr);
 };
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/widgets/icons.h"
+#include "features/dashboard/presentation/dashboard_style.h"
 
 #include <QWidget>
 
@@ -11,14 +12,14 @@ namespace corvane {
 class StatusItem : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int itemWidth = 220;
-
-    StatusItem(const QString& label, const QString& value, Glyph glyph, QWidget* parent = nullptr);
+    StatusItem(const StatusItemStyle& style, const QString& label, const QString& value, Glyph glyph,
+               QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const StatusItemStyle& style_;
     Glyph glyph_;
 };
 

@@ -7,18 +7,15 @@
 #include <QPainter>
 
 namespace corvane {
-namespace {
-constexpr int padding = 22;
-constexpr int horizontalGap = 28;
-constexpr int verticalGap = 18;
-} // namespace
 
-StatusPanel::StatusPanel(const std::vector<StatusItemText>& items, QWidget* parent) : QWidget(parent)
+StatusPanel::StatusPanel(const StatusPanelStyle& style, const StatusItemStyle& itemStyle,
+                         const std::vector<StatusItemText>& items, QWidget* parent)
+    : QWidget(parent)
 {
-    auto* flow = new FlowLayout(horizontalGap, verticalGap, this);
-    flow->setContentsMargins(padding, padding, padding, padding);
+    auto* flow = new FlowLayout(style.horizontalGap, style.verticalGap, this);
+    flow->setContentsMargins(style.padding, style.padding, style.padding, style.padding);
     for (const StatusItemText& item : items)
-        flow->addWidget(new StatusItem(item.label, item.value, item.glyph, this));
+        flow->addWidget(new StatusItem(itemStyle, item.label, item.value, item.glyph, this));
 }
 
 void StatusPanel::paintEvent(QPaintEvent*)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/dashboard/presentation/dashboard_style.h"
 #include "features/dashboard/presentation/dashboard_texts.h"
 
 #include <QWidget>
@@ -12,7 +13,8 @@ namespace corvane {
 class StatusPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit StatusPanel(const std::vector<StatusItemText>& items, QWidget* parent = nullptr);
+    StatusPanel(const StatusPanelStyle& style, const StatusItemStyle& itemStyle, const std::vector<StatusItemText>& items,
+                QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

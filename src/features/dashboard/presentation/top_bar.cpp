@@ -6,6 +6,7 @@
 #include "core/ui/widgets/icon_button.h"
 #include "core/ui/widgets/labels.h"
 #include "features/dashboard/presentation/dashboard_surface.h"
+#include "features/dashboard/presentation/dashboard_texts.h"
 
 #include <QHBoxLayout>
 #include <QLinearGradient>
@@ -14,22 +15,14 @@
 
 namespace corvane {
 namespace {
-constexpr int monogramEdge = 44;
-constexpr qreal monogramRadius = 12;
-constexpr int lockSize = 16;
-constexpr int longestUserName = 240;
-constexpr TextStyle monogramStyle{16, QFont::Black, 0.5};
-constexpr TextStyle productStyle{14, QFont::Bold, 2.6};
-constexpr TextStyle companyStyle{13};
-constexpr TextStyle userStyle{13, QFont::DemiBold};
 
 // The square gold box reading "K7".
 class Monogram : public QWidget {
 public:
-    explicit Monogram(QWidget* parent) : QWidget(parent)
+    Monogram(const DashboardTopBarStyle& style, QWidget* parent) : QWidget(parent), style_(style)
     {
-        setFixedSize(monogramEdge, monogramEdge);
-        setAccessibleName(QStringLiteral("K7"));
+        setFixedSize(style.monogramEdge, style.monogramEdge);
+        setAccessibleName(QString::fromUtf8(DashboardWords::monogram));
     }
 
 protected:
@@ -43,39 +36,43 @@ protected:
         metal.setColorAt(1, Theme::deepGold);
         painter.setPen(Qt::NoPen);
         painter.setBrush(metal);
-        painter.drawRoundedRect(rect(), monogramRadius, monogramRadius);
+        painter.drawRoundedRect(rect(), style_.monogramRadius, style_.monogramRadius);
         painter.setPen(Theme::buttonText);
-        painter.setFont(monogramStyle.font());
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("K7"));
+        painter.setFont(style_.monogram.font());
+        painter.drawText(rect(), Qt::AlignCenter, QString::fromUtf8(DashboardWords::monogram));
     }
+
+private:
+    const DashboardTopBarStyle& style_;
 };
 
 } // namespace
 
-TopBar::TopBar(const QString& companyName, const QString& userName, QWidget* parent)
+TopBar::TopBar(const DashboardTopBarStyle& style, const QString& companyName, const QString& userName,
+               QWidget* parent)
     : QWidget(parent), user_(new QWidget(this)),
-      refresh_(new IconButton(Icon::refresh, QStringLiteral("Refresh dashboard"), this))
+      refresh_(new IconButton(Icon::refresh, QString::fromUtf8(DashboardWords::refresh), this))
 {
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 14, 12, 14);
-    row->setSpacing(14);
-    row->addWidget(new Monogram(this));
+    row->setContentsMargins(style.margins);
+    row->setSpacing(style.spacing);
+    row->addWidget(new Monogram(style, this));
 
     auto* names = new QVBoxLayout;
-    names->setSpacing(2);
+    names->setSpacing(style.namesSpacing);
     names->addWidget(
-        makeLabel<ElidedLabel>(QStringLiteral("CORVANE ONE"), productStyle.font(), Theme::nearWhite, this));
-    names->addWidget(makeLabel<ElidedLabel>(companyName, companyStyle.font(), Theme::coolGrey, this));
+        makeLabel<ElidedLabel>(QString::fromUtf8(DashboardWords::product), style.product.font(), Theme::nearWhite, this));
+    names->addWidget(makeLabel<ElidedLabel>(companyName, style.company.font(), Theme::coolGrey, this));
     row->addLayout(names, 1);
 
     auto* userRow = new QHBoxLayout(user_);
     userRow->setContentsMargins(0, 0, 0, 0);
-    userRow->setSpacing(6);
-    QLabel* lock = makeLabel(Icons::glyph(Icon::lockOutline), Icons::font(lockSize), Theme::gold, user_);
-    lock->setAccessibleName(QStringLiteral("Signed in"));
+    userRow->setSpacing(style.userSpacing);
+    QLabel* lock = makeLabel(Icons::glyph(Icon::lockOutline), Icons::font(style.lockSize), Theme::gold, user_);
+    lock->setAccessibleName(QString::fromUtf8(DashboardWords::signedIn));
     userRow->addWidget(lock);
-    auto* name = makeLabel<ElidedLabel>(userName, userStyle.font(), Theme::nearWhite, user_);
-    name->setMaximumWidth(longestUserName);
+    auto* name = makeLabel<ElidedLabel>(userName, style.user.font(), Theme::nearWhite, user_);
+    name->setMaximumWidth(style.longestUserName);
     userRow->addWidget(name);
     row->addWidget(user_);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/dashboard/presentation/dashboard_style.h"
+
 #include <QWidget>
 
 namespace corvane {
@@ -11,7 +13,8 @@ class IconButton;
 class TopBar : public QWidget {
     Q_OBJECT
 public:
-    TopBar(const QString& companyName, const QString& userName, QWidget* parent = nullptr);
+    TopBar(const DashboardTopBarStyle& style, const QString& companyName, const QString& userName,
+           QWidget* parent = nullptr);
 
     void setUserNameShown(bool shown);
     [[nodiscard]] IconButton* refreshButton() const { return refresh_; }

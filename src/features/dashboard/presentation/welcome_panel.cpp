@@ -5,6 +5,7 @@
 #include "core/ui/widgets/labels.h"
 #include "core/ui/widgets/wrapping_label.h"
 #include "features/dashboard/presentation/dashboard_surface.h"
+#include "features/dashboard/presentation/dashboard_texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,24 +17,16 @@
 
 namespace corvane {
 namespace {
-constexpr int padding = 28;
-constexpr int badgeGap = 20;
-constexpr int badgeGlyphSize = 16;
-constexpr qreal panelRadius = 20;
-constexpr TextStyle greetingStyle{30, QFont::Bold};
-constexpr TextStyle subtitleStyle{14, QFont::Normal, 0.2};
-constexpr TextStyle badgeStyle{11, QFont::DemiBold, 1.8};
-
 // The pill reading "SECURE SESSION" behind a shield.
 class SecureSessionBadge : public QWidget {
 public:
-    explicit SecureSessionBadge(QWidget* parent) : QWidget(parent)
+    SecureSessionBadge(const WelcomePanelStyle& style, QWidget* parent) : QWidget(parent)
     {
         auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(14, 8, 16, 8);
-        row->setSpacing(8);
-        row->addWidget(makeLabel(Icons::glyph(Icon::shield), Icons::font(badgeGlyphSize), Theme::gold, this));
-        row->addWidget(makeLabel(QStringLiteral("SECURE SESSION"), badgeStyle.font(), Theme::lightGold, this));
+        row->setContentsMargins(style.badgeMargins);
+        row->setSpacing(style.badgeSpacing);
+        row->addWidget(makeLabel(Icons::glyph(Icon::shield), Icons::font(style.badgeGlyphSize), Theme::gold, this));
+        row->addWidget(makeLabel(QString::fromUtf8(DashboardWords::secureSession), style.badge.font(), Theme::lightGold, this));
         setFixedSize(sizeHint());
     }
 
@@ -51,8 +44,9 @@ protected:
 
 } // namespace
 
-WelcomePanel::WelcomePanel(const QString& greeting, const QString& subtitle, QWidget* parent)
-    : QWidget(parent), text_(new QWidget(this)), badge_(new SecureSessionBadge(this))
+WelcomePanel::WelcomePanel(const WelcomePanelStyle& style, const QString& greeting, const QString& subtitle,
+                           QWidget* parent)
+    : QWidget(parent), style_(style), text_(new QWidget(this)), badge_(new SecureSessionBadge(style, this))
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -60,11 +54,11 @@ WelcomePanel::WelcomePanel(const QString& greeting, const QString& subtitle, QWi
 
     auto* column = new QVBoxLayout(text_);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    lines_ = {makeLabel<WrappingLabel>(QStringLiteral("ENTERPRISE INTELLIGENCE"), TextStyles::platformLine.font(),
+    column->setSpacing(style.lineSpacing);
+    lines_ = {makeLabel<WrappingLabel>(QString::fromUtf8(DashboardWords::welcomeCaption), TextStyles::platformLine.font(),
                                        Theme::gold, text_),
-              makeLabel<WrappingLabel>(greeting, greetingStyle.font(), Theme::nearWhite, text_),
-              makeLabel<WrappingLabel>(subtitle, subtitleStyle.font(), Theme::coolGrey, text_)};
+              makeLabel<WrappingLabel>(greeting, style.greeting.font(), Theme::nearWhite, text_),
+              makeLabel<WrappingLabel>(subtitle, style.subtitle.font(), Theme::coolGrey, text_)};
     for (QLabel* line : std::as_const(lines_))
         column->addWidget(line);
 }
@@ -74,11 +68,14 @@ int WelcomePanel::naturalTextWidth() const
     int widest = 0;
     for (const QLabel* line : lines_)
         widest = std::max(widest, line->fontMetrics().horizontalAdvance(line->text()));
-    return std::min(widest + 1, widestText);
+    return std::min(widest + 1, style_.widestText);
 }
 
 WelcomePanel::Arrangement WelcomePanel::arrange(int width) const
 {
+    const int padding = style_.padding;
+    const int badgeGap = style_.badgeGap;
+    const int widestText = style_.widestText;
     const int inner = std::max(0, width - 2 * padding);
     const QSize badge = badge_->size();
     const int natural = naturalTextWidth();
@@ -109,13 +106,13 @@ int WelcomePanel::heightForWidth(int width) const
 
 QSize WelcomePanel::sizeHint() const
 {
-    const int width = naturalTextWidth() + badgeGap + badge_->width() + 2 * padding;
+    const int width = naturalTextWidth() + style_.badgeGap + badge_->width() + 2 * style_.padding;
     return {width, heightForWidth(width)};
 }
 
 QSize WelcomePanel::minimumSizeHint() const
 {
-    return {badge_->width() + 2 * padding, 0};
+    return {badge_->width() + 2 * style_.padding, 0};
 }
 
 void WelcomePanel::resizeEvent(QResizeEvent*)
@@ -129,14 +126,16 @@ void WelcomePanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintDashboardSurface(painter, rect(), panelRadius);
+    const qreal radius = style_.radius;
+    paintDashboardSurface(painter, rect(), radius);
     // A warm light in the top-left corner, where the greeting begins.
-    QRadialGradient glow(QPointF(0, 0), std::max(width(), height()) * 0.6);
-    glow.setColorAt(0, Theme::cardGlow);
-    glow.setColorAt(1, withOpacity(Theme::cardGlow, 0));
+    const QColor light = dashboardStyle().surface.glow;
+    QRadialGradient glow(QPointF(0, 0), std::max(width(), height()) * style_.glowReach);
+    glow.setColorAt(0, light);
+    glow.setColorAt(1, withOpacity(light, 0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(glow);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), panelRadius, panelRadius);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius, radius);
 }
 
 } // namespace corvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/dashboard/presentation/dashboard_style.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -7,14 +9,13 @@ class QLabel;
 namespace corvane {
 
 // The greeting: a caption, "Welcome, " and the user's name in large type, the company and roles
-// under it, all within 700 pixels; the secure-session badge beside them, or below when there is
+// under it, all within the style's widest text; the secure-session badge beside them, or below when there is
 // no room.
 class WelcomePanel : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int widestText = 700;
-
-    WelcomePanel(const QString& greeting, const QString& subtitle, QWidget* parent = nullptr);
+    WelcomePanel(const WelcomePanelStyle& style, const QString& greeting, const QString& subtitle,
+                 QWidget* parent = nullptr);
 
     [[nodiscard]] bool isBadgeBeside() const;
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
@@ -33,9 +34,10 @@ private:
         int height;
     };
     [[nodiscard]] Arrangement arrange(int width) const;
-    // The width the texts take on one line each, at most widestText.
+    // The width the texts take on one line each, at most the style's widest text.
     [[nodiscard]] int naturalTextWidth() const;
 
+    const WelcomePanelStyle& style_;
     QWidget* text_;
     QWidget* badge_;
     QList<QLabel*> lines_;
