@@ -1,36 +1,16 @@
 # Run by bench/workspace_open inside its namespace and display: bin folder, rounds.
-import json, os, shutil, signal, statistics, struct, subprocess, sys, tempfile, time
+import json, os, shutil, statistics, struct, subprocess, sys, tempfile, time
+
+from demo_session import DemoSession, stop, tree
 
 bin_dir, rounds = sys.argv[1], int(sys.argv[2])
-root = os.geteuid() == 0
-home = tempfile.mkdtemp(prefix="corvane-bench.")
-for sub in ("config", "data", "cache", "state", "runtime", "tmp"):
-    os.makedirs(f"{home}/{sub}", mode=0o700)
-
-server = subprocess.Popen([f"{bin_dir}/demo_company_server", home], stdout=subprocess.PIPE, text=True,
-                          env={**os.environ, "TMPDIR": f"{home}/tmp"})
-values = {}
-for line in server.stdout:
-    line = line.strip()
-    if line == "ready":
-        break
-    name, _, value = line.partition("=")
-    values[name] = value
-os.makedirs(f"{home}/config/corvane/corvane-one")
-with open(f"{home}/config/corvane/corvane-one/companies.ini", "w") as f:
-    f.write(f"[companies]\n1\\api_base_url={values['api_base_url']}\n1\\company_id={values['company_id']}\n"
-            f"1\\company_name={values['company_name']}\n1\\launch_mode=web_erp\nsize=1\n")
+session = DemoSession(bin_dir)
+root, home, values, env = session.root, session.home, session.values, session.env
 # Chromium trusts the demo's authority through the NSS database in its home.
 os.makedirs(f"{home}/.pki/nssdb")
 subprocess.run(["certutil", "-d", f"sql:{home}/.pki/nssdb", "-N", "--empty-password"], check=True)
 subprocess.run(["certutil", "-d", f"sql:{home}/.pki/nssdb", "-A", "-t", "C,,", "-n", "demo", "-i", values["ca_file"]],
                check=True)
-env = {k: v for k, v in os.environ.items() if k.lower() not in ("http_proxy", "all_proxy", "no_proxy")}
-env.update(HOME=home, XDG_CONFIG_HOME=f"{home}/config", XDG_DATA_HOME=f"{home}/data", XDG_CACHE_HOME=f"{home}/cache",
-           XDG_STATE_HOME=f"{home}/state", XDG_RUNTIME_DIR=f"{home}/runtime", TMPDIR=f"{home}/tmp",
-           https_proxy=values["proxy"], HTTPS_PROXY=values["proxy"], SSL_CERT_FILE=values["ca_file"])
-if root:
-    env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
 
 # The end marker, read the same way from both sides' page: the wall clock at which the company's
 # first page (the invoices the hand-off leads to) ended its load event, 0 before. The engine the
@@ -39,24 +19,6 @@ if root:
 END_MARKER = ("(() => { const n = performance.getEntriesByType('navigation')[0];"
               " return location.protocol === 'https:' && location.pathname.startsWith('/erp/') && n && n.loadEventEnd"
               " ? performance.timeOrigin + n.loadEventEnd : 0; })()")
-
-
-def tree(pid):
-    children = {}
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            try:
-                with open(f"/proc/{entry}/stat") as f:
-                    stat = f.read()
-                children.setdefault(int(stat[stat.rindex(")") + 2:].split()[1]), []).append(int(entry))
-            except OSError:
-                pass
-    found, pending = [], [pid]
-    while pending:
-        p = pending.pop()
-        found.append(p)
-        pending += children.get(p, [])
-    return found
 
 
 def memory(pid):
@@ -93,14 +55,6 @@ def memory(pid):
             pass
     counted = len(frames) * 4096 / 2**20 if root else pss / 1024
     return counted, private / 1024
-
-
-def stop(process):
-    try:
-        os.killpg(process.pid, signal.SIGTERM)
-    except ProcessLookupError:
-        pass
-    process.wait()
 
 
 def program_round():
@@ -220,6 +174,4 @@ try:
         print(f"ratio program/chromium {label}: median {statistics.median(ratios):.2f}x "
               f"(min {min(ratios):.2f}x, max {max(ratios):.2f}x)")
 finally:
-    server.terminate()
-    server.wait()
-    shutil.rmtree(home, ignore_errors=True)
+    session.close()

@@ -2,8 +2,10 @@
 // remembered company, waits a user's typing time on the sign-in, types the user and password and
 // presses Enter. Prints the wall clock at Enter and the end marker, which `expression` reads from
 // the page (milliseconds since the epoch, 0 until it is reached), then "ready", and stays until
-// its input closes, so that its memory can be counted with the page shown.
+// its input closes, so that its memory and CPU can be counted with the page shown.
 //   workspace_open_probe <user> <password> <expression>
+// With PROBE_SCREEN=start it is ready on the start screen; with PROBE_SCREEN=dashboard it signs in
+// without a company connection instead and is ready once the dashboard shows.
 #include "runner/app_library.h"
 #include "runner/native_plugins.h"
 #include "runner/runner_window.h"
@@ -56,9 +58,26 @@ int main(int argc, char* argv[])
     window.show();
     const corvane::test::WindowUser user(&window);
     using corvane::test::waitUntil;
+    const QByteArray screen = qgetenv("PROBE_SCREEN");
+    const auto readyUntilInputCloses = [&application] {
+        std::printf("ready\n");
+        std::fflush(stdout);
+        QSocketNotifier input(0, QSocketNotifier::Read);
+        QObject::connect(&input, &QSocketNotifier::activated, &application, [] { QCoreApplication::exit(0); });
+        return application.exec();
+    };
+    if (screen == "start") {
+        if (!waitUntil([&] { return user.shown<QAbstractButton>("rememberedCompany"); }, 30s)) {
+            std::fprintf(stderr, "workspace_open_probe: no start screen\n");
+            return 1;
+        }
+        return readyUntilInputCloses();
+    }
+    const bool dashboard = screen == "dashboard";
 
-    if (!waitUntil([&] { return user.shown<QAbstractButton>("rememberedCompany"); }, 30s)
-        || !corvane::test::WindowUser::click(user.shown<QAbstractButton>("rememberedCompany"))
+    const char* const entry = dashboard ? "continueWithoutCompanyButton" : "rememberedCompany";
+    if (!waitUntil([&] { return user.shown<QAbstractButton>(entry); }, 30s)
+        || !corvane::test::WindowUser::click(user.shown<QAbstractButton>(entry))
         || !waitUntil([&] { return user.shown("signInButton") && user.shown("signInButton")->isEnabled(); }, 30s)) {
         std::fprintf(stderr, "workspace_open_probe: the company's sign-in did not open\n");
         return 1;
@@ -74,6 +93,14 @@ int main(int argc, char* argv[])
     const double enter = epochMs();
     // To the field's own line edit, where the sign-in listens for it.
     QTest::keyClick(user.shown("passwordField")->findChild<QLineEdit*>(), Qt::Key_Return);
+    if (dashboard) {
+        if (!waitUntil([&] { return user.shown<QWidget>([](const QWidget* w) { return w->inherits("corvane::DashboardView"); }); },
+                       60s)) {
+            std::fprintf(stderr, "workspace_open_probe: the dashboard did not show\n");
+            return 1;
+        }
+        return readyUntilInputCloses();
+    }
 
     QLibrary helper(QCoreApplication::applicationDirPath() + QStringLiteral("/libworkspace_page_timing.so"));
     // Asked again every few milliseconds until the page answers with the marker; the answer is the
@@ -94,9 +121,6 @@ int main(int argc, char* argv[])
         return 1;
     }
     ask.stop();
-    std::printf("enter_ms %.3f\nend_ms %.3f\nready\n", enter, endMarker);
-    std::fflush(stdout);
-    QSocketNotifier input(0, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &application, [] { QCoreApplication::exit(0); });
-    return application.exec();
+    std::printf("enter_ms %.3f\nend_ms %.3f\n", enter, endMarker);
+    return readyUntilInputCloses();
 }
