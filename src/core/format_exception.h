@@ -1,15 +1,13 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "core/message_exception.h"
 
 namespace corvane {
 
 // Raised by every reader of received or entered data; `message` is shown to the user as it stands.
-class FormatException : public std::runtime_error {
+class FormatException : public MessageException {
 public:
-    explicit FormatException(const std::string& message) : std::runtime_error(message) {}
-    [[nodiscard]] std::string message() const { return what(); }
+    using MessageException::MessageException;
 };
 
 } // namespace corvane

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/message_exception.h"
 #include "features/company/models/company_bootstrap.h"
 
 #include <QCoro/QCoroTask>
 
-#include <stdexcept>
 #include <string>
 
 namespace corvane {
@@ -13,10 +13,9 @@ class ApiClient;
 class HttpFailure;
 
 // Why the company server could not be verified; `message` is shown to the user as it stands.
-class CompanyBootstrapException : public std::runtime_error {
+class CompanyBootstrapException : public MessageException {
 public:
-    explicit CompanyBootstrapException(const std::string& message) : std::runtime_error(message) {}
-    [[nodiscard]] std::string message() const { return what(); }
+    using MessageException::MessageException;
 };
 
 // Asks the company server who it is before anyone may sign in. Uses the client it is given and

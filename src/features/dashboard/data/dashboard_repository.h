@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/message_exception.h"
 #include "features/dashboard/models/dashboard_data.h"
 
 #include <QCoro/QCoroTask>
 
-#include <stdexcept>
 #include <string>
 
 namespace corvane {
@@ -13,10 +13,9 @@ class ApiClient;
 class HttpFailure;
 
 // Why the dashboard could not be loaded; `message` is shown to the user as it stands.
-class DashboardException : public std::runtime_error {
+class DashboardException : public MessageException {
 public:
-    explicit DashboardException(const std::string& message) : std::runtime_error(message) {}
-    [[nodiscard]] std::string message() const { return what(); }
+    using MessageException::MessageException;
 };
 
 // Fetches the company's headline figures. Uses the client it is given and never closes it.

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/message_exception.h"
 #include "features/navigation/models/navigation_data.h"
 
 #include <QCoro/QCoroTask>
 
-#include <stdexcept>
 #include <string>
 
 namespace corvane {
@@ -13,10 +13,9 @@ class ApiClient;
 class HttpFailure;
 
 // Why the authorized modules could not be loaded; `message` is shown to the user as it stands.
-class NavigationException : public std::runtime_error {
+class NavigationException : public MessageException {
 public:
-    explicit NavigationException(const std::string& message) : std::runtime_error(message) {}
-    [[nodiscard]] std::string message() const { return what(); }
+    using MessageException::MessageException;
 };
 
 // Asks the company server which modules the signed-in user may open. Uses the client it is given

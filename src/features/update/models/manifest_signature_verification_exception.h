@@ -1,16 +1,14 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "core/message_exception.h"
 
 namespace corvane {
 
 // Raised when a manifest signature cannot be checked at all (as opposed to a signature that is
 // checked and found invalid); `message` is passed on to the user unchanged.
-class ManifestSignatureVerificationException : public std::runtime_error {
+class ManifestSignatureVerificationException : public MessageException {
 public:
-    explicit ManifestSignatureVerificationException(const std::string& message) : std::runtime_error(message) {}
-    [[nodiscard]] std::string message() const { return what(); }
+    using MessageException::MessageException;
 };
 
 } // namespace corvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/message_exception.h"
 #include "core/network/http_text_client.h"
 #include "core/platform/package_info.h"
 #include "features/update/models/app_version.h"
@@ -13,8 +14,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
 namespace corvane {
@@ -57,10 +56,9 @@ private:
 };
 
 // A refused update check; `message` is a complete sentence for the user.
-class UpdateCheckException : public std::runtime_error {
+class UpdateCheckException : public MessageException {
 public:
-    explicit UpdateCheckException(const std::string& message) : std::runtime_error(message) {}
-    [[nodiscard]] std::string message() const { return what(); }
+    using MessageException::MessageException;
 };
 
 // How long each phase of a request for the update feed may take.

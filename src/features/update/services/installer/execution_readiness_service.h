@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/message_exception.h"
 #include "features/update/services/installer/installer_trust_service.h"
 
 #include <QCoro/QCoroTask>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -22,10 +22,9 @@ private:
 };
 
 // A refused preparation; `message` is a complete sentence for the user.
-class ExecutionReadinessException : public std::runtime_error {
+class ExecutionReadinessException : public MessageException {
 public:
-    explicit ExecutionReadinessException(const std::string& message) : std::runtime_error(message) {}
-    [[nodiscard]] std::string message() const { return what(); }
+    using MessageException::MessageException;
 };
 
 // Makes a trusted installer ready for launch.

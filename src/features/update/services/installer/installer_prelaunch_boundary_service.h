@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/message_exception.h"
 #include "features/update/services/installer/execution_readiness_service.h"
 
 #include <QCoro/QCoroTask>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -22,10 +22,9 @@ private:
 };
 
 // A refused pre-launch check; `message` is a complete sentence for the user.
-class InstallerPrelaunchBoundaryException : public std::runtime_error {
+class InstallerPrelaunchBoundaryException : public MessageException {
 public:
-    explicit InstallerPrelaunchBoundaryException(const std::string& message) : std::runtime_error(message) {}
-    [[nodiscard]] std::string message() const { return what(); }
+    using MessageException::MessageException;
 };
 
 // The last check on an installer, run right before it is launched.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/message_exception.h"
 #include "features/update/policies/publisher_pin_policy.h"
 #include "features/update/services/installer/update_download_service.h"
 
 #include <QCoro/QCoroTask>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,10 +24,9 @@ private:
 };
 
 // A refused installer trust check; `message` is a complete sentence for the user.
-class InstallerTrustException : public std::runtime_error {
+class InstallerTrustException : public MessageException {
 public:
-    explicit InstallerTrustException(const std::string& message) : std::runtime_error(message) {}
-    [[nodiscard]] std::string message() const { return what(); }
+    using MessageException::MessageException;
 };
 
 // Checks a downloaded installer's signature and its publisher against the pinned keys.

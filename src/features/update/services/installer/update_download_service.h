@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/message_exception.h"
 #include "core/network/http_text_client.h"
 #include "features/update/models/update_manifest.h"
 #include "features/update/services/check/update_service.h"
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -28,10 +28,9 @@ private:
 };
 
 // A refused installer download; `message` is a complete sentence for the user.
-class UpdateDownloadException : public std::runtime_error {
+class UpdateDownloadException : public MessageException {
 public:
-    explicit UpdateDownloadException(const std::string& message) : std::runtime_error(message) {}
-    [[nodiscard]] std::string message() const { return what(); }
+    using MessageException::MessageException;
 };
 
 // How long each phase of an installer download may take: the body may take long on a slow line.

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/message_exception.h"
 #include "features/update/services/installer/installer_prelaunch_boundary_service.h"
 
 #include <QCoro/QCoroTask>
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -22,10 +22,9 @@ private:
 };
 
 // A refused launch; `message` is a complete sentence for the user.
-class VerifiedInstallerLaunchBoundaryException : public std::runtime_error {
+class VerifiedInstallerLaunchBoundaryException : public MessageException {
 public:
-    explicit VerifiedInstallerLaunchBoundaryException(const std::string& message) : std::runtime_error(message) {}
-    [[nodiscard]] std::string message() const { return what(); }
+    using MessageException::MessageException;
 };
 
 // Starts a verified installer and asks this application to shut down in a controlled way.
