@@ -7,6 +7,7 @@
 #include "features/update/presentation/update_dialog.h"
 #include "features/update/presentation/update_host.h"
 #include "features/update/presentation/update_result_dialog.h"
+#include "features/update/services/installer/update_download_service.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -112,15 +113,15 @@ void shootUpdateDialogs(const QDir& folder)
     }
     {
         UpdateRig rig(folder, true);
-        rig.script->downloadGate.shut();
+        rig.script->download.gate.shut();
         rig.press(rig.host->updateDialog(), downloadLabel);
-        rig.waitFor("the download under way", [&] { return rig.script->downloadGate.isHolding(); });
+        rig.waitFor("the download under way", [&] { return rig.script->download.gate.isHolding(); });
         rig.save(QStringLiteral("update_dialog_busy"));
-        rig.script->downloadGate.open();
+        rig.script->download.gate.open();
     }
     {
         UpdateRig rig(folder, true);
-        rig.script->downloadFailure = downloadFailure;
+        rig.script->download.failure = std::make_exception_ptr(UpdateDownloadException(downloadFailure));
         rig.press(rig.host->updateDialog(), downloadLabel);
         rig.waitFor("the failed download", [&] { return rig.host->currentState().status == UpdateStatus::failed; });
         rig.save(QStringLiteral("update_dialog_failed"));
@@ -134,25 +135,25 @@ void shootUpdateDialogs(const QDir& folder)
     }
     {
         UpdateRig rig(folder, false);
-        rig.script->downloadGate.shut();
+        rig.script->download.gate.shut();
         rig.press(rig.host->updateDialog(), downloadLabel);
-        rig.waitFor("the progress panel", [&] { return rig.script->downloadGate.isHolding(); });
+        rig.waitFor("the progress panel", [&] { return rig.script->download.gate.isHolding(); });
         rig.save(QStringLiteral("update_progress_panel"));
-        rig.script->downloadGate.open();
+        rig.script->download.gate.open();
         rig.waitFor("the result dialog", [&] { return rig.host->resultDialog() != nullptr; });
         rig.save(QStringLiteral("update_result_ready"));
-        rig.script->launchGate.shut();
+        rig.script->launch.gate.shut();
         rig.press(rig.host->resultDialog(), QStringLiteral("Install & Restart"));
-        rig.waitFor("the installation under way", [&] { return rig.script->launchGate.isHolding(); });
+        rig.waitFor("the installation under way", [&] { return rig.script->launch.gate.isHolding(); });
         rig.save(QStringLiteral("update_result_installing"));
-        rig.script->launchGate.open();
+        rig.script->launch.gate.open();
         rig.waitFor("the launched installer",
                     [&] { return rig.host->currentState().status == UpdateStatus::installerLaunched; });
         rig.save(QStringLiteral("update_result_launched"));
     }
     {
         UpdateRig rig(folder, false);
-        rig.script->downloadFailure = downloadFailure;
+        rig.script->download.failure = std::make_exception_ptr(UpdateDownloadException(downloadFailure));
         rig.press(rig.host->updateDialog(), downloadLabel);
         rig.waitFor("the result dialog", [&] { return rig.host->resultDialog() != nullptr; });
         rig.save(QStringLiteral("update_result_failed"));

@@ -31,6 +31,7 @@
 #include "features/update/presentation/update_center_screen.h"
 #include "features/update/presentation/update_dialog.h"
 #include "features/update/presentation/update_host.h"
+#include "features/update/services/installer/update_download_service.h"
 #include "support/company_api_fixture.h"
 
 #include <QAbstractButton>
@@ -256,7 +257,8 @@ void updateOffered(Scene& scene)
 
 void updateDownloadFailed(Scene& scene)
 {
-    scene.script->downloadFailure = "The installer could not be downloaded. Check your connection and try again.";
+    scene.script->download.failure = std::make_exception_ptr(
+        UpdateDownloadException("The installer could not be downloaded. Check your connection and try again."));
     QTRY_VERIFY(scene.host->updateDialog());
     for (QAbstractButton* action : scene.host->updateDialog()->actions()) {
         if (action->text() == QStringLiteral("Download Update"))

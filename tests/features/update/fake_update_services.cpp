@@ -6,7 +6,6 @@
 #include "features/update/services/installer/update_download_service.h"
 #include "features/update/services/installer/verified_installer_launch_boundary_service.h"
 
-#include <QCoro/QCoroSignal>
 #include <nlohmann/json.hpp>
 
 namespace corvane::test {
@@ -22,7 +21,7 @@ public:
     {
         ++script_->checks;
         if (script_->checkFailure)
-            throw UpdateCheckException(*script_->checkFailure);
+            std::rethrow_exception(script_->checkFailure);
         co_return script_->checkResult.value_or(UpdateCheckResult::feedUnavailable());
     }
 
@@ -33,21 +32,23 @@ private:
 class FakeDownload final : public UpdateDownloadService {
 public:
     explicit FakeDownload(std::shared_ptr<UpdateScript> script)
-        : UpdateDownloadService(buildDownloadClient()), script_(std::move(script))
+        : UpdateDownloadService(nullptr), script_(std::move(script))
     {
     }
 
 protected:
-    QCoro::Task<VerifiedInstaller> downloadAndVerifyUnlocked(UpdateManifest, std::shared_ptr<const VerificationToken>,
+    QCoro::Task<VerifiedInstaller> downloadAndVerifyUnlocked(UpdateManifest manifest,
+                                                             std::shared_ptr<const VerificationToken> token,
                                                              ProgressCallback onProgress) override
     {
         const std::shared_ptr<UpdateScript> script = script_;
-        ++script->downloads;
-        for (const auto& [received, total] : script->progress)
-            onProgress(received, total);
-        co_await script->downloadGate.pass();
-        if (script->downloadFailure)
-            throw UpdateDownloadException(*script->downloadFailure);
+        script->receivedToken = token;
+        script->receivedVersion = manifest.version().toString();
+        for (const auto& [received, total] : script->progress) {
+            if (onProgress)
+                onProgress(received, total);
+        }
+        co_await script->download.run();
         co_return VerifiedInstaller(installerFile);
     }
 
@@ -57,27 +58,47 @@ private:
 
 class FakeTrust final : public InstallerTrustService {
 public:
-    FakeTrust() : InstallerTrustService({}) {}
+    explicit FakeTrust(std::shared_ptr<UpdateScript> script) : InstallerTrustService({}), script_(std::move(script)) {}
+
     QCoro::Task<TrustedInstaller> verify(VerifiedInstaller installer) override
     {
+        const std::shared_ptr<UpdateScript> script = script_;
+        co_await script->trust.run();
         co_return TrustedInstaller(installer.file());
     }
+
+private:
+    std::shared_ptr<UpdateScript> script_;
 };
 
 class FakeReadiness final : public ExecutionReadinessService {
 public:
+    explicit FakeReadiness(std::shared_ptr<UpdateScript> script) : script_(std::move(script)) {}
+
     QCoro::Task<ExecutionReadyInstaller> prepare(TrustedInstaller installer) override
     {
+        const std::shared_ptr<UpdateScript> script = script_;
+        co_await script->readiness.run();
         co_return ExecutionReadyInstaller(installer.file());
     }
+
+private:
+    std::shared_ptr<UpdateScript> script_;
 };
 
 class FakePrelaunch final : public InstallerPrelaunchBoundaryService {
 public:
+    explicit FakePrelaunch(std::shared_ptr<UpdateScript> script) : script_(std::move(script)) {}
+
     QCoro::Task<InstallerPrelaunchBoundaryVerification> verify(ExecutionReadyInstaller installer) override
     {
+        const std::shared_ptr<UpdateScript> script = script_;
+        co_await script->prelaunch.run();
         co_return InstallerPrelaunchBoundaryVerification(installer.file());
     }
+
+private:
+    std::shared_ptr<UpdateScript> script_;
 };
 
 class FakeLaunch final : public VerifiedInstallerLaunchBoundaryService {
@@ -87,10 +108,7 @@ public:
     QCoro::Task<VerifiedInstallerLaunchBoundaryResult> launchAndShutdown(InstallerPrelaunchBoundaryVerification) override
     {
         const std::shared_ptr<UpdateScript> script = script_;
-        ++script->launches;
-        co_await script->launchGate.pass();
-        if (script->launchFailure)
-            throw VerifiedInstallerLaunchBoundaryException(*script->launchFailure);
+        co_await script->launch.run();
         co_return VerifiedInstallerLaunchBoundaryResult(4242);
     }
 
@@ -103,16 +121,22 @@ private:
 void Gate::open()
 {
     shut_ = false;
-    emit opened();
+    for (const std::coroutine_handle<> held : std::exchange(held_, {}))
+        held.resume();
 }
 
-QCoro::Task<> Gate::pass()
+QCoro::Task<> Step::run()
 {
-    if (!shut_)
-        co_return;
-    ++holding_;
-    co_await qCoro(this, &Gate::opened);
-    --holding_;
+    ++calls;
+    co_await gate.pass();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void UpdateScript::openGates()
+{
+    for (Step* step : {&download, &trust, &readiness, &prelaunch, &launch})
+        step->gate.open();
 }
 
 UpdateCheckResult offeredUpdate(bool mandatory, const std::string& notes)
@@ -138,12 +162,17 @@ std::unique_ptr<UpdateCoordinator> scriptedCoordinator(std::shared_ptr<UpdateScr
     UpdateCoordinator::Services services{
         .updateService = std::make_unique<FakeChecker>(script),
         .downloadService = std::make_unique<FakeDownload>(script),
-        .trustService = std::make_unique<FakeTrust>(),
-        .readinessService = std::make_unique<FakeReadiness>(),
-        .prelaunchService = std::make_unique<FakePrelaunch>(),
+        .trustService = std::make_unique<FakeTrust>(script),
+        .readinessService = std::make_unique<FakeReadiness>(script),
+        .prelaunchService = std::make_unique<FakePrelaunch>(script),
         .launchService = std::make_unique<FakeLaunch>(script),
     };
     return std::make_unique<UpdateCoordinator>(std::move(services));
+}
+
+std::unique_ptr<UpdateDownloadService> scriptedDownload(std::shared_ptr<UpdateScript> script)
+{
+    return std::make_unique<FakeDownload>(std::move(script));
 }
 
 } // namespace corvane::test

@@ -1,3 +1,4 @@
+#include "fake_update_services.h"
 #include "features/update/models/update_manifest.h"
 #include "features/update/services/check/update_service.h"
 #include "features/update/services/installer/execution_readiness_service.h"
@@ -11,7 +12,6 @@
 
 #include <QTest>
 
-#include <coroutine>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -28,7 +28,6 @@ using corvane::InstallerTrustService;
 using corvane::TrustedInstaller;
 using corvane::UpdateCheckException;
 using corvane::UpdateCheckResult;
-using corvane::UpdateChecker;
 using corvane::UpdateCoordinator;
 using corvane::UpdateDownloadException;
 using corvane::UpdateDownloadService;
@@ -38,9 +37,11 @@ using corvane::UpdateStatus;
 using corvane::VerificationToken;
 using corvane::VerifiedInstaller;
 using corvane::VerifiedInstallerLaunchBoundaryException;
-using corvane::VerifiedInstallerLaunchBoundaryResult;
 using corvane::VerifiedInstallerLaunchBoundaryService;
+using corvane::test::UpdateScript;
 using corvane::test::captureOutcome;
+using corvane::test::scriptedCoordinator;
+using corvane::test::scriptedDownload;
 using corvane::test::waitForOutcome;
 
 Q_DECLARE_METATYPE(std::exception_ptr)
@@ -49,156 +50,6 @@ Q_DECLARE_METATYPE(std::optional<UpdateCheckResult>)
 namespace {
 
 const QString busyMessage = "Update installation is already in progress.";
-
-// Holds a fake service's call until the test opens it; opening resumes the held calls at once.
-class Gate {
-public:
-    class Awaiter {
-    public:
-        explicit Awaiter(Gate& gate) : gate_(gate) {}
-        [[nodiscard]] bool await_ready() const noexcept { return gate_.open_; }
-        void await_suspend(std::coroutine_handle<> held) { gate_.held_.push_back(held); }
-        void await_resume() const noexcept {}
-
-    private:
-        Gate& gate_;
-    };
-
-    [[nodiscard]] Awaiter pass() { return Awaiter(*this); }
-
-    void open()
-    {
-        open_ = true;
-        for (const std::coroutine_handle<> held : std::exchange(held_, {}))
-            held.resume();
-    }
-
-    [[nodiscard]] bool isWaiting() const { return !held_.empty(); }
-
-private:
-    bool open_ = false;
-    std::vector<std::coroutine_handle<>> held_;
-};
-
-// How the calls of one fake service end: counted, held at the gate when there is one, then
-// failing with `failure` when one is set.
-struct Step {
-    int calls = 0;
-    std::exception_ptr failure;
-    Gate* gate = nullptr;
-
-    QCoro::Task<> run()
-    {
-        ++calls;
-        if (gate)
-            co_await gate->pass();
-        if (failure)
-            std::rethrow_exception(failure);
-    }
-};
-
-class FakeChecker : public UpdateChecker {
-public:
-    struct Script {
-        int calls = 0;
-        std::optional<UpdateCheckResult> result;
-        std::exception_ptr failure;
-    };
-
-    explicit FakeChecker(Script& script) : script_(script) {}
-
-    QCoro::Task<UpdateCheckResult> checkForUpdate() const override
-    {
-        ++script_.calls;
-        if (script_.failure)
-            std::rethrow_exception(script_.failure);
-        co_return *script_.result;
-    }
-
-private:
-    Script& script_;
-};
-
-// Overrides only the work, so it runs under the real download lock.
-class FakeDownload : public UpdateDownloadService {
-public:
-    struct Script {
-        Step step;
-        std::vector<std::pair<std::int64_t, std::int64_t>> progress; // received, total
-        std::shared_ptr<const VerificationToken> receivedToken;
-        std::string receivedVersion;
-    };
-
-    explicit FakeDownload(Script& script) : UpdateDownloadService(nullptr), script_(script) {}
-
-protected:
-    QCoro::Task<VerifiedInstaller> downloadAndVerifyUnlocked(UpdateManifest manifest,
-                                                             std::shared_ptr<const VerificationToken> token,
-                                                             ProgressCallback onProgress) override
-    {
-        script_.receivedToken = token;
-        script_.receivedVersion = manifest.version().toString();
-        for (const auto& [received, total] : script_.progress)
-            onProgress(received, total);
-        co_await script_.step.run();
-        co_return VerifiedInstaller("/downloads/installer.exe");
-    }
-
-private:
-    Script& script_;
-};
-
-class FakeTrust : public InstallerTrustService {
-public:
-    explicit FakeTrust(Step& step) : InstallerTrustService({}), step_(step) {}
-    QCoro::Task<TrustedInstaller> verify(VerifiedInstaller installer) override
-    {
-        co_await step_.run();
-        co_return TrustedInstaller(installer.file());
-    }
-
-private:
-    Step& step_;
-};
-
-class FakeReadiness : public ExecutionReadinessService {
-public:
-    explicit FakeReadiness(Step& step) : step_(step) {}
-    QCoro::Task<ExecutionReadyInstaller> prepare(TrustedInstaller installer) override
-    {
-        co_await step_.run();
-        co_return ExecutionReadyInstaller(installer.file());
-    }
-
-private:
-    Step& step_;
-};
-
-class FakePrelaunch : public InstallerPrelaunchBoundaryService {
-public:
-    explicit FakePrelaunch(Step& step) : step_(step) {}
-    QCoro::Task<InstallerPrelaunchBoundaryVerification> verify(ExecutionReadyInstaller installer) override
-    {
-        co_await step_.run();
-        co_return InstallerPrelaunchBoundaryVerification(installer.file());
-    }
-
-private:
-    Step& step_;
-};
-
-class FakeLaunch : public VerifiedInstallerLaunchBoundaryService {
-public:
-    explicit FakeLaunch(Step& step) : step_(step) {}
-    QCoro::Task<VerifiedInstallerLaunchBoundaryResult> launchAndShutdown(InstallerPrelaunchBoundaryVerification) override
-    {
-        co_await step_.run();
-        co_return VerifiedInstallerLaunchBoundaryResult(4242);
-    }
-
-private:
-    Step& step_;
-};
 
 // Every state an operation reported, in a form that shows what differs when a comparison fails.
 class StateLog {
@@ -263,29 +114,17 @@ class UpdateCoordinatorTest : public QObject {
 private slots:
     void init()
     {
-        checker = {};
-        download = {};
-        trust = {};
-        readiness = {};
-        prelaunch = {};
-        launch = {};
+        script = std::make_shared<UpdateScript>();
+        script->progress = {}; // a test that looks at progress says what the download reports
         token = std::make_shared<const VerificationToken>();
-        gate = std::make_unique<Gate>();
-        checker.result = UpdateCheckResult::updateAvailable(offeredManifest(), false, token);
-        coordinator = std::make_unique<UpdateCoordinator>(UpdateCoordinator::Services{
-            .updateService = std::make_unique<FakeChecker>(checker),
-            .downloadService = std::make_unique<FakeDownload>(download),
-            .trustService = std::make_unique<FakeTrust>(trust),
-            .readinessService = std::make_unique<FakeReadiness>(readiness),
-            .prelaunchService = std::make_unique<FakePrelaunch>(prelaunch),
-            .launchService = std::make_unique<FakeLaunch>(launch),
-        });
+        script->checkResult = UpdateCheckResult::updateAvailable(offeredManifest(), false, token);
+        coordinator = scriptedCoordinator(script);
     }
 
     // A test that stopped early leaves no service held, and so no download lock taken.
     void cleanup()
     {
-        gate->open();
+        script->openGates();
         coordinator.reset();
     }
 
@@ -320,12 +159,12 @@ private slots:
         QFETCH(std::optional<UpdateCheckResult>, result);
         QFETCH(std::exception_ptr, failure);
         QFETCH(QString, expected);
-        checker.result = result;
-        checker.failure = failure;
+        script->checkResult = result;
+        script->checkFailure = failure;
 
         QCOMPARE(described(QCoro::waitFor(coordinator->check())), expected);
 
-        QCOMPARE(checker.calls, 1);
+        QCOMPARE(script->checks, 1);
         QCOMPARE(coordinator->lastCheckResult().has_value(), result.has_value());
         if (result) {
             QCOMPARE(coordinator->lastCheckResult()->outcome(), result->outcome());
@@ -347,9 +186,9 @@ private slots:
     {
         QFETCH(std::optional<UpdateCheckResult>, checked);
         QFETCH(bool, checkFails);
-        checker.result = checked;
+        script->checkResult = checked;
         if (checkFails)
-            checker.failure = std::make_exception_ptr(UpdateCheckException("Update platform mismatch."));
+            script->checkFailure = std::make_exception_ptr(UpdateCheckException("Update platform mismatch."));
         if (checked || checkFails)
             (void)QCoro::waitFor(coordinator->check());
         StateLog log;
@@ -357,13 +196,13 @@ private slots:
         QCOMPARE(described(QCoro::waitFor(coordinator->downloadAndVerify(log.callback()))),
                  failedWith("No verified update manifest is available."));
         QVERIFY(log.states().isEmpty());
-        QCOMPARE(download.step.calls, 0);
+        QCOMPARE(script->download.calls, 0);
     }
 
     // Progress is received over total, clamped to 1; a report without a total shows nothing.
     void downloadReportsEachStepAndBecomesReady()
     {
-        download.progress = {{50, 200}, {300, 200}, {10, 0}, {10, -1}};
+        script->progress = {{50, 200}, {300, 200}, {10, 0}, {10, -1}};
         QCOMPARE(described(QCoro::waitFor(coordinator->check())), "available | A new CORVANE ONE update is available.");
         StateLog log;
 
@@ -371,8 +210,8 @@ private slots:
 
         QCOMPARE(log.states(), (QStringList{downloading0, "downloading 0.25 | Downloading secure update...",
                                             "downloading 1 | Downloading secure update...", verifyingState}));
-        QCOMPARE(download.receivedToken, token);
-        QCOMPARE(download.receivedVersion, "1.2.0+6");
+        QCOMPARE(script->receivedToken, token);
+        QCOMPARE(script->receivedVersion, "1.2.0+6");
         QVERIFY(coordinator->hasExecutionReadyInstaller());
     }
 
@@ -380,7 +219,7 @@ private slots:
     void downloadsAfterAFailedCheckThatFollowedAnOffer()
     {
         (void)QCoro::waitFor(coordinator->check());
-        checker.failure = std::make_exception_ptr(std::runtime_error("no network"));
+        script->checkFailure = std::make_exception_ptr(std::runtime_error("no network"));
         QCOMPARE(described(QCoro::waitFor(coordinator->check())), failedWith("Unable to check for updates securely."));
 
         QVERIFY(coordinator->lastCheckResult());
@@ -419,7 +258,7 @@ private slots:
         QFETCH(std::exception_ptr, failure);
         QFETCH(QString, expected);
         QFETCH(QStringList, reported);
-        Step* steps[] = {&download.step, &trust, &readiness};
+        corvane::test::Step* steps[] = {&script->download, &script->trust, &script->readiness};
         steps[failingStep]->failure = failure;
         (void)QCoro::waitFor(coordinator->check());
         StateLog log;
@@ -440,8 +279,8 @@ private slots:
         QCOMPARE(described(QCoro::waitFor(coordinator->installVerifiedUpdate(log.callback()))), launchedState);
 
         QCOMPARE(log.states(), QStringList{installingState});
-        QCOMPARE(prelaunch.calls, 1);
-        QCOMPARE(launch.calls, 1);
+        QCOMPARE(script->prelaunch.calls, 1);
+        QCOMPARE(script->launch.calls, 1);
         QVERIFY(!coordinator->hasExecutionReadyInstaller());
         QVERIFY(!coordinator->isInstallInFlight());
     }
@@ -470,7 +309,7 @@ private slots:
         QFETCH(std::exception_ptr, failure);
         QFETCH(QString, expected);
         becomeReady();
-        Step& failing = launchFails ? launch : prelaunch;
+        corvane::test::Step& failing = launchFails ? script->launch : script->prelaunch;
         failing.failure = failure;
         StateLog log;
 
@@ -481,8 +320,8 @@ private slots:
 
         failing.failure = nullptr;
         QCOMPARE(described(QCoro::waitFor(coordinator->installVerifiedUpdate({}))), launchedState);
-        QCOMPARE(prelaunch.calls, 2);
-        QCOMPARE(download.step.calls, 1);
+        QCOMPARE(script->prelaunch.calls, 2);
+        QCOMPARE(script->download.calls, 1);
         QVERIFY(!coordinator->hasExecutionReadyInstaller());
     }
 
@@ -494,7 +333,7 @@ private slots:
         QCOMPARE(described(QCoro::waitFor(coordinator->installVerifiedUpdate(log.callback()))),
                  failedWith("No execution-ready update is available."));
         QVERIFY(log.states().isEmpty());
-        QCOMPARE(prelaunch.calls, 0);
+        QCOMPARE(script->prelaunch.calls, 0);
     }
 
     // Set before the call returns, started on a later turn of the event loop, and shared by every
@@ -507,13 +346,13 @@ private slots:
 
         auto firstCall = captureOutcome(coordinator->installVerifiedUpdate(first.callback()));
         QVERIFY(coordinator->isInstallInFlight());
-        QCOMPARE(prelaunch.calls, 0);
+        QCOMPARE(script->prelaunch.calls, 0);
         auto secondCall = captureOutcome(coordinator->installVerifiedUpdate(second.callback()));
 
         QCOMPARE(described(*QCoro::waitFor(std::move(firstCall)).value), launchedState);
         QCOMPARE(described(*QCoro::waitFor(std::move(secondCall)).value), launchedState);
-        QCOMPARE(prelaunch.calls, 1);
-        QCOMPARE(launch.calls, 1);
+        QCOMPARE(script->prelaunch.calls, 1);
+        QCOMPARE(script->launch.calls, 1);
         QCOMPARE(first.states(), QStringList{installingState});
         QVERIFY(second.states().isEmpty());
         QVERIFY(!coordinator->isInstallInFlight());
@@ -523,18 +362,18 @@ private slots:
     void refusesCheckAndDownloadDuringAnInstallation()
     {
         becomeReady();
-        prelaunch.gate = gate.get();
+        script->prelaunch.gate.shut();
         auto installation = captureOutcome(coordinator->installVerifiedUpdate({}));
-        QTRY_VERIFY(gate->isWaiting());
+        QTRY_VERIFY(script->prelaunch.gate.isHolding());
         StateLog log;
 
         QCOMPARE(described(QCoro::waitFor(coordinator->check())), failedWith(busyMessage));
         QCOMPARE(described(QCoro::waitFor(coordinator->downloadAndVerify(log.callback()))), failedWith(busyMessage));
 
-        QCOMPARE(checker.calls, 1);
-        QCOMPARE(download.step.calls, 1);
+        QCOMPARE(script->checks, 1);
+        QCOMPARE(script->download.calls, 1);
         QVERIFY(log.states().isEmpty());
-        gate->open();
+        script->prelaunch.gate.open();
         QCOMPARE(described(*QCoro::waitFor(std::move(installation)).value), launchedState);
         QCOMPARE(described(QCoro::waitFor(coordinator->check())), "available | A new CORVANE ONE update is available.");
     }
@@ -553,20 +392,20 @@ private slots:
         QFETCH(QString, event);
         QFETCH(bool, stillReady);
         becomeReady();
-        download.step.gate = gate.get();
+        script->download.gate.shut();
         std::optional<QCoro::Task<corvane::test::TaskOutcome<UpdateState>>> pending;
 
         if (event == "download") {
             pending = captureOutcome(coordinator->downloadAndVerify({}));
-            QVERIFY(gate->isWaiting());
+            QVERIFY(script->download.gate.isHolding());
         } else {
             if (event == "failed check")
-                checker.failure = std::make_exception_ptr(UpdateCheckException("Update channel mismatch."));
+                script->checkFailure = std::make_exception_ptr(UpdateCheckException("Update channel mismatch."));
             (void)QCoro::waitFor(coordinator->check());
         }
 
         QCOMPARE(coordinator->hasExecutionReadyInstaller(), stillReady);
-        gate->open();
+        script->download.gate.open();
         if (pending)
             QCOMPARE(described(*QCoro::waitFor(std::move(*pending)).value), readyState);
     }
@@ -584,50 +423,43 @@ private slots:
     void admitsOneDownloadAtATime()
     {
         QFETCH(std::exception_ptr, firstEndsWith);
-        download.step = {.failure = firstEndsWith, .gate = gate.get()};
-        FakeDownload::Script otherScript;
-        FakeDownload first(download);
-        FakeDownload other(otherScript);
+        script->download.failure = firstEndsWith;
+        script->download.gate.shut();
+        const auto otherScript = std::make_shared<UpdateScript>();
+        const auto first = scriptedDownload(script);
+        const auto other = scriptedDownload(otherScript);
 
-        auto running = captureOutcome(first.downloadAndVerify(offeredManifest(), token, {}));
+        auto running = captureOutcome(first->downloadAndVerify(offeredManifest(), token, {}));
         const QString busy = "Another installer download is already in progress.";
 
-        QCOMPARE(refusal<UpdateDownloadException>(other.downloadAndVerify(offeredManifest(), token, {})), busy);
-        QCOMPARE(refusal<UpdateDownloadException>(first.downloadAndVerify(offeredManifest(), token, {})), busy);
-        QCOMPARE(otherScript.step.calls, 0);
-        QCOMPARE(download.step.calls, 1);
+        QCOMPARE(refusal<UpdateDownloadException>(other->downloadAndVerify(offeredManifest(), token, {})), busy);
+        QCOMPARE(refusal<UpdateDownloadException>(first->downloadAndVerify(offeredManifest(), token, {})), busy);
+        QCOMPARE(otherScript->download.calls, 0);
+        QCOMPARE(script->download.calls, 1);
 
-        gate->open();
+        script->download.gate.open();
         const auto firstOutcome = QCoro::waitFor(std::move(running));
         QCOMPARE(firstOutcome.value.has_value(), !firstEndsWith);
-        QVERIFY(waitForOutcome(other.downloadAndVerify(offeredManifest(), token, {})).value);
+        QVERIFY(waitForOutcome(other->downloadAndVerify(offeredManifest(), token, {})).value);
     }
 
     // Through the coordinator a second download shows its start, then the lock's refusal.
     void reportsTheLockOfAnotherCoordinator()
     {
-        download.step.gate = gate.get();
+        script->download.gate.shut();
         (void)QCoro::waitFor(coordinator->check());
         auto running = captureOutcome(coordinator->downloadAndVerify({}));
-        FakeChecker::Script otherChecker{.result = checker.result};
-        FakeDownload::Script otherDownload;
-        Step otherStep;
-        UpdateCoordinator other(UpdateCoordinator::Services{
-            .updateService = std::make_unique<FakeChecker>(otherChecker),
-            .downloadService = std::make_unique<FakeDownload>(otherDownload),
-            .trustService = std::make_unique<FakeTrust>(otherStep),
-            .readinessService = std::make_unique<FakeReadiness>(otherStep),
-            .prelaunchService = std::make_unique<FakePrelaunch>(otherStep),
-            .launchService = std::make_unique<FakeLaunch>(otherStep),
-        });
-        (void)QCoro::waitFor(other.check());
+        const auto otherScript = std::make_shared<UpdateScript>();
+        otherScript->checkResult = script->checkResult;
+        const auto other = scriptedCoordinator(otherScript);
+        (void)QCoro::waitFor(other->check());
         StateLog log;
 
-        QCOMPARE(described(QCoro::waitFor(other.downloadAndVerify(log.callback()))),
+        QCOMPARE(described(QCoro::waitFor(other->downloadAndVerify(log.callback()))),
                  failedWith("Another installer download is already in progress."));
         QCOMPARE(log.states(), QStringList{downloading0});
 
-        gate->open();
+        script->download.gate.open();
         QCOMPARE(described(*QCoro::waitFor(std::move(running)).value), readyState);
     }
 
@@ -640,8 +472,8 @@ private slots:
         UpdateDownloadService realDownload(UpdateDownloadService::buildDownloadClient());
         QCOMPARE(refusal<UpdateDownloadException>(realDownload.downloadAndVerify(offeredManifest(), token, {})),
                  "Windows updater is only available on Windows.");
-        FakeDownload::Script script;
-        QVERIFY(waitForOutcome(FakeDownload(script).downloadAndVerify(offeredManifest(), token, {})).value);
+        const auto freshDownload = scriptedDownload(std::make_shared<UpdateScript>());
+        QVERIFY(waitForOutcome(freshDownload->downloadAndVerify(offeredManifest(), token, {})).value);
 
         InstallerTrustService realTrust({});
         QCOMPARE(refusal<InstallerTrustException>(realTrust.verify(VerifiedInstaller("a.exe"))),
@@ -665,14 +497,8 @@ private:
         QCOMPARE(described(QCoro::waitFor(coordinator->downloadAndVerify({}))), readyState);
     }
 
-    FakeChecker::Script checker;
-    FakeDownload::Script download;
-    Step trust;
-    Step readiness;
-    Step prelaunch;
-    Step launch;
+    std::shared_ptr<UpdateScript> script; // its gates are shut by the tests that need an operation to wait
     std::shared_ptr<const VerificationToken> token;
-    std::unique_ptr<Gate> gate; // held shut by the tests that need an operation to wait
     std::unique_ptr<UpdateCoordinator> coordinator;
 };
 

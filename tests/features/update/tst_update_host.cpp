@@ -5,6 +5,7 @@
 #include "features/update/presentation/update_host.h"
 #include "features/update/presentation/update_progress_panel.h"
 #include "features/update/presentation/update_result_dialog.h"
+#include "features/update/services/installer/update_download_service.h"
 #include "support/task_outcome.h"
 #include "support/wait_until.h"
 
@@ -166,8 +167,7 @@ private slots:
     void cleanup()
     {
         // Nothing may stay parked at a gate: the download lock is process-wide.
-        script_->downloadGate.open();
-        script_->launchGate.open();
+        script_->openGates();
         window_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -185,7 +185,8 @@ private slots:
         QFETCH(bool, fails);
         QFETCH(UpdateStatus, status);
         if (fails)
-            script_->checkFailure = "Manifest signature verification is only available on Windows.";
+            script_->checkFailure = std::make_exception_ptr(
+                UpdateCheckException("Manifest signature verification is only available on Windows."));
         start();
         QCOMPARE(host_->currentState().status, status);
         QVERIFY(!host_->updateDialog());
@@ -282,13 +283,13 @@ private slots:
 
         host_->showUpdateDialog();
         QCOMPARE(host_->isUpdateDialogVisible(), !postponed);
-        QCOMPARE(script_->downloads, 0);
+        QCOMPARE(script_->download.calls, 0);
     }
 
     void theOptionalFlowRunsBehindTheProgressPanelToTheLaunch()
     {
-        script_->downloadGate.shut();
-        script_->launchGate.shut();
+        script_->download.gate.shut();
+        script_->launch.gate.shut();
         UpdateDialog* dialog = startWithOffer(false);
         QVERIFY(dialog);
         const QPointer<UpdateDialog> offer = dialog;
@@ -297,14 +298,14 @@ private slots:
         QTRY_VERIFY(!offer);
 
         // The panel along the bottom follows the download.
-        QVERIFY(waitUntil([this] { return script_->downloadGate.isHolding(); }));
+        QVERIFY(waitUntil([this] { return script_->download.gate.isHolding(); }));
         UpdateProgressPanel* panel = host_->progressPanel();
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->geometry(), QRect(0, host_->height() - panel->height(), host_->width(), panel->height()));
         QCOMPARE(panel->message(), downloading);
         QCOMPARE(panel->progress(), std::optional<double>(0.25));
 
-        script_->downloadGate.open();
+        script_->download.gate.open();
         QVERIFY(statusBecomes(UpdateStatus::readyToInstall));
         QVERIFY(!panel->isVisible());
         UpdateResultDialog* result = host_->resultDialog();
@@ -317,7 +318,7 @@ private slots:
         QVERIFY(result->isOpen());
 
         click(action(result, QStringLiteral("Install & Restart")));
-        QVERIFY(waitUntil([this] { return script_->launchGate.isHolding(); }));
+        QVERIFY(waitUntil([this] { return script_->launch.gate.isHolding(); }));
         QCOMPARE(result->title(), QStringLiteral("Installing CORVANE ONE"));
         QCOMPARE(bodyTexts(result), QStringList{"Secure installer launch is being prepared..."});
         QVERIFY(progressBar(result) && !progressBar(result)->value());
@@ -325,20 +326,20 @@ private slots:
         tryToDismiss(result);
         QVERIFY(result->isOpen());
 
-        script_->launchGate.open();
+        script_->launch.gate.open();
         QVERIFY(statusBecomes(UpdateStatus::installerLaunched));
         QCOMPARE(result->title(), QStringLiteral("Installer Launched"));
         QCOMPARE(bodyTexts(result), QStringList{launchedMessage});
         QVERIFY(actionTexts(result).isEmpty());
         tryToDismiss(result);
         QVERIFY(result->isOpen());
-        QCOMPARE(script_->downloads, 1);
-        QCOMPARE(script_->launches, 1);
+        QCOMPARE(script_->download.calls, 1);
+        QCOMPARE(script_->launch.calls, 1);
     }
 
     void aFailedOptionalDownloadIsReportedUntilClosed()
     {
-        script_->downloadFailure = "Installer download failed.";
+        script_->download.failure = std::make_exception_ptr(UpdateDownloadException("Installer download failed."));
         UpdateDialog* dialog = startWithOffer(false);
         QVERIFY(dialog);
         click(action(dialog, QStringLiteral("Download Update")));
@@ -357,8 +358,8 @@ private slots:
 
     void theMandatoryFlowStaysInItsDialog()
     {
-        script_->downloadGate.shut();
-        script_->downloadFailure = "Installer download failed.";
+        script_->download.gate.shut();
+        script_->download.failure = std::make_exception_ptr(UpdateDownloadException("Installer download failed."));
         UpdateDialog* dialog = startWithOffer(true);
         QVERIFY(dialog);
         tryToDismiss(dialog);
@@ -366,7 +367,7 @@ private slots:
 
         // The dialog follows the download; the panel stays away.
         click(action(dialog, QStringLiteral("Download Update")));
-        QVERIFY(waitUntil([this] { return script_->downloadGate.isHolding(); }));
+        QVERIFY(waitUntil([this] { return script_->download.gate.isHolding(); }));
         QVERIFY(dialog->isOpen());
         QVERIFY(!host_->progressPanel()->isVisible());
         QCOMPARE(bodyTexts(dialog), (QStringList{"Version 1.4.2", "Faster sign-in.", requiredLine, downloading}));
@@ -375,11 +376,11 @@ private slots:
         QVERIFY(actionTexts(dialog).isEmpty());
         // A second start while it downloads is ignored.
         (void)dialog->startDownload();
-        QCOMPARE(script_->downloads, 1);
+        QCOMPARE(script_->download.calls, 1);
         tryToDismiss(dialog);
         QVERIFY(dialog->isOpen());
 
-        script_->downloadGate.open();
+        script_->download.gate.open();
         QVERIFY(statusBecomes(UpdateStatus::failed));
         QVERIFY(dialog->isOpen());
         QCOMPARE(bodyTexts(dialog).last(), QStringLiteral("Installer download failed."));
@@ -388,10 +389,10 @@ private slots:
         QVERIFY(!host_->resultDialog());
 
         // The retry downloads again, this time to the end.
-        script_->downloadFailure.reset();
+        script_->download.failure = nullptr;
         click(action(dialog, QStringLiteral("Retry Update")));
         QVERIFY(statusBecomes(UpdateStatus::readyToInstall));
-        QCOMPARE(script_->downloads, 2);
+        QCOMPARE(script_->download.calls, 2);
         QCOMPARE(bodyTexts(dialog).mid(3), (QStringList{verifiedLine, installRequiredLine}));
         QCOMPARE(colorOf(dialog, verifiedLine), Theme::success);
         QCOMPARE(colorOf(dialog, installRequiredLine), Theme::warning);
@@ -428,20 +429,20 @@ private slots:
         QVERIFY(refused.value);
         QCOMPARE(refused.value->status, UpdateStatus::failed);
         QCOMPARE(refused.value->message, std::optional<std::string>(UpdateHost::interfaceGoneMessage));
-        QCOMPARE(script_->downloads, 0);
+        QCOMPARE(script_->download.calls, 0);
         QCOMPARE(host_->currentState().status, UpdateStatus::available);
 
         // A download that ends after the host has gone reports to nobody.
         window_->show();
-        script_->downloadGate.shut();
+        script_->download.gate.shut();
         int uiChanges = 0;
         auto running = test::captureOutcome(host_->downloadUpdate([&uiChanges] { ++uiChanges; }));
-        QVERIFY(waitUntil([this] { return script_->downloadGate.isHolding(); }));
+        QVERIFY(waitUntil([this] { return script_->download.gate.isHolding(); }));
         const int changesBefore = uiChanges;
         QVERIFY(changesBefore > 0);
         window_.reset();
         QVERIFY(!host_);
-        script_->downloadGate.open();
+        script_->download.gate.open();
         const auto outcome = QCoro::waitFor(std::move(running));
         QVERIFY(outcome.value);
         QCOMPARE(outcome.value->status, UpdateStatus::readyToInstall);
