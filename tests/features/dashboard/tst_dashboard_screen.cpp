@@ -8,6 +8,7 @@
 #include "features/dashboard/presentation/dashboard_screen_state.h"
 #include "features/dashboard/presentation/dashboard_view.h"
 #include "features/navigation/presentation/navigation_shell.h"
+#include "signed_in_dashboard.h"
 #include "support/company_api_fixture.h"
 #include "support/task_outcome.h"
 #include "support/wait_until.h"
@@ -20,7 +21,6 @@
 
 using corvane::ActionButton;
 using corvane::AppRoutes;
-using corvane::AuthUser;
 using corvane::DashboardError;
 using corvane::DashboardLoading;
 using corvane::DashboardScreen;
@@ -35,17 +35,14 @@ using corvane::test::dashboardPath;
 using corvane::test::FakeResponse;
 using corvane::test::navigationAnswer;
 using corvane::test::navigationPath;
+using corvane::test::shownButtonNamed;
+using corvane::test::SignedInDashboard;
 using corvane::test::waitForOutcome;
 using corvane::test::waitUntil;
 
 namespace {
 
 const QByteArray token = "session-token";
-
-AuthUser amina()
-{
-    return AuthUser::fromJson({{"id", 7}, {"username", "amina"}, {"roles", {"Accountant"}}, {"permissions", {"sales.view"}}});
-}
 
 // Every text the user can read or hear inside `root`.
 QStringList readableTexts(const QWidget* root)
@@ -67,22 +64,10 @@ bool shows(const QWidget* root, const QString& text)
     return std::any_of(texts.begin(), texts.end(), [&](const QString& each) { return each.contains(text); });
 }
 
-QAbstractButton* buttonNamed(const QWidget* root, const QString& name)
-{
-    for (auto* button : root->findChildren<QAbstractButton*>()) {
-        if (button->accessibleName() == name && button->isVisibleTo(root))
-            return button;
-    }
-    return nullptr;
-}
-
 // A dashboard screen on the navigator of a shown window, over the fake company server.
 struct DashboardHarness {
-    explicit DashboardHarness(CompanyApiFixture& api)
+    explicit DashboardHarness(CompanyApiFixture& api) : signedIn(api, token), client(signedIn.client), screen(signedIn.screen)
     {
-        api.client->setAccessToken(token.toStdString());
-        client = api.client.get();
-        screen = new DashboardScreen(std::move(api.client), amina());
         navigator.resize(1440, 900);
         navigator.show();
         navigator.push(screen);
@@ -92,10 +77,11 @@ struct DashboardHarness {
     [[nodiscard]] DashboardError* error() const { return qobject_cast<DashboardError*>(screen->body()); }
     [[nodiscard]] bool isLoading() const { return qobject_cast<DashboardLoading*>(screen->body()) != nullptr; }
 
-    AppRoutes routes;
-    Navigator navigator{routes};
+    SignedInDashboard signedIn;
     corvane::ApiClient* client;
     QPointer<DashboardScreen> screen;
+    AppRoutes routes;
+    Navigator navigator{routes};
 };
 
 QList<QByteArray> pathsOf(const CompanyApiFixture& api)
@@ -175,7 +161,7 @@ private slots:
         QVERIFY(waitUntil([&] { return dashboard.showsShell(); }));
 
         api.server.route("GET", dashboardPath, confirmedJson("{}", 503));
-        QAbstractButton* refresh = buttonNamed(dashboard.screen->body(), QStringLiteral("Refresh dashboard"));
+        QAbstractButton* refresh = shownButtonNamed(dashboard.screen->body(), QStringLiteral("Refresh dashboard"));
         QVERIFY(refresh);
         refresh->click();
         // The loading view, which has nothing to press, replaces the page at once.

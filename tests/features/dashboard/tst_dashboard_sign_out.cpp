@@ -14,6 +14,7 @@
 #include "features/start/presentation/start_screen.h"
 #include "features/update/fake_update_services.h"
 #include "features/update/presentation/update_host.h"
+#include "signed_in_dashboard.h"
 #include "support/company_api_fixture.h"
 #include "support/task_outcome.h"
 #include "support/wait_until.h"
@@ -45,25 +46,11 @@ const FakeResponse bootstrapAnswer = confirmedJson(
 const FakeResponse loginAnswer = confirmedJson(
     R"({"access": "token-123", "refresh": "r", "user": {"id": 7, "username": "amina", "is_active": true}})");
 
-AuthUser amina()
-{
-    return AuthUser::fromJson({{"id", 7}, {"username", "amina"}, {"roles", {"Accountant"}}});
-}
-
-QAbstractButton* buttonNamed(const QWidget* root, const QString& name)
-{
-    for (auto* button : root->findChildren<QAbstractButton*>()) {
-        if (button->accessibleName() == name && button->isVisible())
-            return button;
-    }
-    return nullptr;
-}
-
 // The application's frame as the program builds it: one update host (over update services that
 // offer nothing) around the navigator of the real screens, in a window whose animations run on a
 // clock the test moves. The navigator starts on a signed-in dashboard over the fake company server.
 struct SignedInWindow {
-    SignedInWindow(CompanyApiFixture& api, int width)
+    SignedInWindow(CompanyApiFixture& api, int width) : signedIn(api, firstToken), dashboard(signedIn.screen), client(signedIn.client)
     {
         auto* navigator = new Navigator(routes);
         host = new UpdateHost(navigator, &window, [script = script] { return test::scriptedCoordinator(script); });
@@ -72,9 +59,6 @@ struct SignedInWindow {
         column->addWidget(host);
         AnimationDriver::of(&window).setClock([this] { return now; });
 
-        api.client->setAccessToken(firstToken.toStdString());
-        client = api.client.get();
-        dashboard = new DashboardScreen(std::move(api.client), amina());
         navigator->push(dashboard);
         window.resize(width, 800);
         window.show();
@@ -89,13 +73,14 @@ struct SignedInWindow {
         AnimationDriver::of(&window).tick();
     }
 
+    test::SignedInDashboard signedIn;
+    QPointer<DashboardScreen> dashboard;
+    ApiClient* client;
     std::shared_ptr<test::UpdateScript> script = std::make_shared<test::UpdateScript>();
     std::chrono::nanoseconds now{};
     AppRoutes routes;
     QWidget window;
     QPointer<UpdateHost> host;
-    QPointer<DashboardScreen> dashboard;
-    ApiClient* client = nullptr;
 };
 
 QList<QByteArray> authorizationsOf(const CompanyApiFixture& api, const QByteArray& path)
@@ -153,11 +138,11 @@ private slots:
         }));
         if (NavigationShell* shell = qobject_cast<NavigationShell*>(dashboard->body());
             shell && shell->currentLayout() == NavigationShell::Layout::phone) {
-            QTest::mouseClick(buttonNamed(shell, QStringLiteral("Open navigation menu")), Qt::LeftButton);
+            QTest::mouseClick(test::shownButtonNamed(shell, QStringLiteral("Open navigation menu")), Qt::LeftButton);
             app.settle();
             QVERIFY(shell->isDrawerOpen());
         }
-        QAbstractButton* signOut = buttonNamed(dashboard->body(), QStringLiteral("Sign out"));
+        QAbstractButton* signOut = test::shownButtonNamed(dashboard->body(), QStringLiteral("Sign out"));
         QVERIFY(signOut);
         const qsizetype requestsBefore = api.server.requests().size();
 
@@ -166,7 +151,7 @@ private slots:
         } else {
             app.window.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&app.window));
-            QAbstractButton* before = buttonNamed(dashboard->body(), tabbedFrom);
+            QAbstractButton* before = test::shownButtonNamed(dashboard->body(), tabbedFrom);
             before->setFocus(Qt::TabFocusReason);
             QTest::keyClick(before, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), signOut);
