@@ -25,7 +25,7 @@ using WarmUp = void (*)(QObject* signInScreen, const CompanyConnection& connecti
 
 // What the workspace library offers.
 struct Workspace {
-    Workspace(ErpScreenFactory createScreen, WarmUp warmUp = nullptr) : createScreen(createScreen), warmUp(warmUp) {}
+    Workspace(ErpScreenFactory factory, WarmUp warm = nullptr) : createScreen(factory), warmUp(warm) {}
 
     ErpScreenFactory createScreen;
     WarmUp warmUp; // none: the engine starts with the workspace

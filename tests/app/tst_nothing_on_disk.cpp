@@ -180,7 +180,7 @@ private slots:
         QVERIFY(list.open(QIODevice::ReadOnly));
         const QByteArray content = list.readAll();
         QVERIFY(content.contains("erp.acme.test"));
-        for (const QByteArray secret : {QByteArray(username), QByteArray(password), QByteArray(accessToken)})
+        for (const QByteArray& secret : {QByteArray(username), QByteArray(password), QByteArray(accessToken)})
             QVERIFY2(!content.contains(secret), secret.constData());
     }
 

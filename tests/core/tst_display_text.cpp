@@ -59,9 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                          heavy + b.repeated(299) + ellipsis},
                     Case{"a surrogate pair at the end of the first piece read", toned + b.repeated(400),
                          toned + ellipsis}),
-    [](const testing::TestParamInfo<Case>& info) {
+    [](const testing::TestParamInfo<Case>& row) {
         std::string name;
-        for (const char* c = info.param.name; *c; ++c)
+        for (const char* c = row.param.name; *c; ++c)
             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });

@@ -54,6 +54,7 @@ struct LoginHarness {
                     dashboardClient = std::move(client);
                     dashboardUser = user;
                 },
+            .openStart = nullptr,
         };
         state = new LoginState(std::move(connection), screen, std::move(destinations));
         state->setParent(screen);

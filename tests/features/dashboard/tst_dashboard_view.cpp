@@ -403,7 +403,7 @@ private slots:
             QCOMPARE(label->textFormat(), Qt::PlainText);
             shown << label->text();
         }
-        for (const QString& text : {"<b>x</b>", "Welcome, <b>x</b>", "<u>Acme</u>", "<u>Acme</u>  |  <i>r</i>"})
+        for (const QString& text : QStringList{"<b>x</b>", "Welcome, <b>x</b>", "<u>Acme</u>", "<u>Acme</u>  |  <i>r</i>"})
             QVERIFY2(shown.contains(text), qPrintable(text));
         // What is drawn is the text itself, angle brackets and all.
         for (const ElidedLabel* label : view->findChildren<ElidedLabel*>())

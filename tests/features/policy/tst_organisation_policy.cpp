@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"the exports key is read like the others",
              "[policy]\nexports=false\n",
              with([](OrganisationPolicy& p) { p.exports = false; }), {}}),
-    [](const testing::TestParamInfo<Case>& info) {
-        std::string name = info.param.name;
+    [](const testing::TestParamInfo<Case>& row) {
+        std::string name = row.param.name;
         for (char& c : name)
             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;

@@ -257,10 +257,10 @@ private slots:
             QVERIFY(store.remember(company));
         StartScreen* start = openStart(storePath_);
         const auto names = [start] {
-            QStringList names;
+            QStringList shown;
             for (const RememberedCompanyRow* row : start->findChildren<RememberedCompanyRow*>())
-                names << row->accessibleName();
-            return names;
+                shown << row->accessibleName();
+            return shown;
         };
         const QStringList before{QStringLiteral("Open Acme HQ"), QStringLiteral("Open Beta"), QStringLiteral("Open Gamma")};
         QCOMPARE(names(), before);

@@ -139,14 +139,14 @@ private slots:
         const auto failure = [](const char* name, std::exception_ptr error, const char* message) {
             QTest::newRow(name) << std::optional<UpdateCheckResult>() << error << failedWith(message);
         };
-        const auto token = std::make_shared<const VerificationToken>();
+        const auto offerToken = std::make_shared<const VerificationToken>();
 
         answer("no release published", UpdateCheckResult::feedUnavailable(),
                "idle | Update service is not publishing a release yet.");
         answer("nothing newer", UpdateCheckResult::upToDate(offeredManifest()), "upToDate | CORVANE ONE is up to date.");
-        answer("optional update", UpdateCheckResult::updateAvailable(offeredManifest(), false, token),
+        answer("optional update", UpdateCheckResult::updateAvailable(offeredManifest(), false, offerToken),
                "available | A new CORVANE ONE update is available.");
-        answer("required update", UpdateCheckResult::updateAvailable(offeredManifest(), true, token),
+        answer("required update", UpdateCheckResult::updateAvailable(offeredManifest(), true, offerToken),
                "available | A required CORVANE ONE update is available.");
         failure("refused check", std::make_exception_ptr(UpdateCheckException("Update channel mismatch.")),
                 "Update channel mismatch.");

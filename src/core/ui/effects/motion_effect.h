@@ -12,7 +12,7 @@ namespace corvane {
 // centre. Only the picture moves; the layout, the hit area and what the widget does stay put.
 struct MotionLook {
     qreal opacity = 1;
-    QPointF offset;
+    QPointF offset{};
     qreal scale = 1;
     // Whole turns; positive is clockwise on screen.
     qreal turns = 0;

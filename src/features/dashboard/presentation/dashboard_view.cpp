@@ -63,8 +63,8 @@ DashboardView::DashboardView(DashboardData dashboard, const AuthUser& user, QWid
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, &DashboardView::refreshRequested);
     }
-    for (const auto [key, step] : {std::pair{Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
-                                   std::pair{Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub}}) {
+    for (const auto& [key, step] : {std::pair{Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+                                    std::pair{Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub}}) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, scroll,

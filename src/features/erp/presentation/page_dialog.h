@@ -25,7 +25,7 @@ public:
     struct Answer {
         // The typed answer (empty unless a prompt) when accepted; nothing when cancelled, ended,
         // or gone with the page.
-        std::optional<QString> text;
+        std::optional<QString> text{};
         // The user asked that the page ask nothing more.
         bool preventMore = false;
     };

@@ -19,8 +19,8 @@ public:
         Glyph glyph;
         int glyphSize = 22;
         QFont titleFont;
-        std::optional<QColor> glyphColor;
-        std::optional<QColor> titleColor;
+        std::optional<QColor> glyphColor{};
+        std::optional<QColor> titleColor{};
         // Server texts read right to left and start at the right end of the row.
         bool titleRightToLeft = false;
         bool selected = false;

@@ -14,7 +14,7 @@ namespace corvane {
 // ended for the user. The defaults are the screen without an organisation's policy.
 struct StartOptions {
     // None: the companies file of the first system configuration folder that holds one.
-    std::optional<std::vector<CompanyConnection>> providedCompanies;
+    std::optional<std::vector<CompanyConnection>> providedCompanies{};
     // False: only the organisation's companies are offered, neither typed nor remembered ones.
     bool companyEntry = true;
     // False: typed companies are not remembered and the remembered ones are neither shown nor touched.

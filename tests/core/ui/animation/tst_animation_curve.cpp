@@ -63,7 +63,7 @@ TEST_P(CurveTest, EndsAtZeroAndOneAndClampsOutside)
 }
 
 INSTANTIATE_TEST_SUITE_P(Named, CurveTest, testing::ValuesIn(namedCurves),
-                         [](const testing::TestParamInfo<NamedCurve>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<NamedCurve>& row) { return row.param.name; });
 
 struct KnownPoint {
     std::string name;
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Curves, KnownPointTest,
                                          KnownPoint{"easeOutBackQuarter", Curves::easeOutBack, 0.25, 0.8466805122},
                                          KnownPoint{"easeOutBackHalf", Curves::easeOutBack, 0.5, 1.0675526851},
                                          KnownPoint{"easeOutBackNinetenths", Curves::easeOutBack, 0.9, 1.0369283110}),
-                         [](const testing::TestParamInfo<KnownPoint>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<KnownPoint>& row) { return row.param.name; });
 
 TEST(EaseOutBackTest, OvershootsToAbout1087ThenSettlesAtOne)
 {
@@ -143,6 +143,6 @@ INSTANTIATE_TEST_SUITE_P(
                     IntervalCase{"overshootSettledAfter", {0.0, 0.5, Curves::easeOutBack}, 0.75, 1.0},
                     IntervalCase{"instantBefore", {0.5, 0.5}, 0.4, 0.0},
                     IntervalCase{"instantAt", {0.5, 0.5}, 0.5, 1.0}),
-    [](const testing::TestParamInfo<IntervalCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<IntervalCase>& row) { return row.param.name; });
 
 } // namespace
