@@ -1,11 +1,9 @@
 #include "features/auth/presentation/login_sizes.h"
 
+#include "core/ui/widgets/window_widths.h"
+
 namespace corvane {
 namespace {
-
-constexpr int mobileBelowWidth = 600;
-constexpr int regularFromWidth = 1180;
-constexpr int regularFromHeight = 720;
 
 constexpr LoginSizes regular{
     .cardMaxWidth = 470,
@@ -60,9 +58,9 @@ constexpr LoginSizes compact{
 
 LoginLayoutChoice chooseLoginLayout(QSize body)
 {
-    if (body.width() < mobileBelowWidth)
+    if (body.width() < WindowWidths::phoneBelow)
         return {.mobile = true, .compact = true};
-    return {.mobile = false, .compact = body.width() < regularFromWidth || body.height() < regularFromHeight};
+    return {.mobile = false, .compact = body.width() < WindowWidths::wideFrom || body.height() < WindowHeights::tallFrom};
 }
 
 const LoginSizes& loginSizes(bool isCompact)

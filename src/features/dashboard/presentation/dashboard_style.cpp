@@ -1,6 +1,7 @@
 #include "features/dashboard/presentation/dashboard_style.h"
 
 #include "core/theme/theme_palette.h"
+#include "core/ui/widgets/window_widths.h"
 
 namespace corvane {
 
@@ -16,7 +17,7 @@ const DashboardStyle& dashboardStyle()
                  .widestColumn = 1500,
                  .regularMargins = {32, 28, 32, 32},
                  .compactMargins = {16, 16, 16, 20},
-                 .compactBelow = 760},
+                 .compactBelow = WindowWidths::compactBelow},
         .topBar = {.margins = {16, 14, 12, 14},
                    .spacing = 14,
                    .namesSpacing = 2,
@@ -50,7 +51,7 @@ const DashboardStyle& dashboardStyle()
                        .lineSpacing = 6,
                        .title = {13, QFont::Medium, 0.3},
                        .value = {28, QFont::Bold}},
-        .metricGrid = {.gap = 16, .fourColumnsFrom = 1180, .twoColumnsFrom = 720},
+        .metricGrid = {.gap = 16, .fourColumnsFrom = WindowWidths::wideFrom, .twoColumnsFrom = WindowWidths::mediumFrom},
         .statusPanel = {.padding = 22, .horizontalGap = 28, .verticalGap = 18},
         .statusItem = {.width = 220,
                        .tileEdge = 38,

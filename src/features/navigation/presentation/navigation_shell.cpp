@@ -6,6 +6,7 @@
 #include "core/ui/navigation/screen.h"
 #include "core/ui/overlays/notice_overlay.h"
 #include "core/ui/widgets/window_width_watch.h"
+#include "core/ui/widgets/window_widths.h"
 #include "features/navigation/presentation/phone_shell.h"
 #include "features/navigation/presentation/split_shell.h"
 
@@ -17,8 +18,6 @@
 namespace corvane {
 namespace {
 
-constexpr int tabletFrom = 600;
-constexpr int desktopFrom = 1024;
 const std::string dashboardKey = "dashboard";
 
 // The screen around `widget`, whose notices outlast a rebuild of what it shows; else the window.
@@ -35,9 +34,9 @@ QWidget* noticeHost(QWidget* widget)
 
 NavigationShell::Layout NavigationShell::layoutFor(int windowWidth)
 {
-    if (windowWidth < tabletFrom)
+    if (windowWidth < WindowWidths::phoneBelow)
         return Layout::phone;
-    return windowWidth < desktopFrom ? Layout::tablet : Layout::desktop;
+    return windowWidth < WindowWidths::desktopFrom ? Layout::tablet : Layout::desktop;
 }
 
 NavigationShell::NavigationShell(NavigationData navigation, QString selectedKey, QWidget* content, QWidget* parent)
