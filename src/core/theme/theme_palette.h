@@ -28,9 +28,6 @@ namespace Theme {
 inline constexpr QColor gold = argb(0xFFD6B35A);
 inline constexpr QColor lightGold = argb(0xFFF1D98A);
 inline constexpr QColor deepGold = argb(0xFF9C7A32);
-inline constexpr QColor paleGold = argb(0xFFFFF1C7);
-// Light glancing across the polished metal.
-inline constexpr QColor glint = argb(0xFFFFFFFF);
 
 // Ink on the dark pages, strongest first.
 inline constexpr QColor nearWhite = argb(0xFFF5F2EA);
@@ -57,8 +54,6 @@ inline constexpr QColor onError = argb(0xFF690005);
 inline constexpr QColor screenBackground = argb(0xFF050A12);
 inline constexpr QColor textFieldFill = argb(0xFF111E31);
 
-inline constexpr QColor steelBlue = argb(0xFF4A7BB0);
-inline constexpr QColor shadow = argb(0xFF000000);
 inline constexpr QColor error = argb(0xFFE06C75);
 inline constexpr QColor errorText = argb(0xFFF4C7CB);
 // Outcomes that went well, and cautions the user should read.
@@ -69,28 +64,13 @@ inline constexpr QColor warning = argb(0xFFE8B95B);
 inline constexpr QColor loginPage = argb(0xFF02070D);
 inline constexpr QColor divider = argb(0xFF26364C);
 
-// Frosted glass, from its top-left corner to its bottom-right one.
-inline constexpr QColor glassTop = argb(0xB8101C2F);
-inline constexpr QColor glassBottom = argb(0xD6050B15);
-
-inline constexpr QColor fieldFill = argb(0xB30A1525);
-inline constexpr QColor fieldDisabledFill = argb(0x73081220);
-inline constexpr QColor fieldBorder = divider;
-
-// Ink on gold, and a button with nothing to do.
+// Ink on gold.
 inline constexpr QColor buttonText = argb(0xFF1A1405);
-inline constexpr QColor buttonDisabledFill = argb(0xFF2B3442);
-inline constexpr QColor buttonDisabledText = argb(0xFF9CA6B5);
 
 // Small rounded boxes holding a symbol or a company's identity.
 inline constexpr QColor tileFill = argb(0xCC0A1424);
 inline constexpr QColor badgeFill = argb(0xB30A1424);
 
-
-// Darkening over a background picture: strongest, middle, lightest.
-inline constexpr QColor veilDeep = argb(0xEB02070D);
-inline constexpr QColor veilMid = argb(0x8C02070D);
-inline constexpr QColor veilLight = argb(0x2E02070D);
 
 // Gold strokes and washes, by how strongly they show.
 inline const QColor rule = withOpacity(gold, 0.34);
@@ -100,7 +80,6 @@ inline const QColor badgeBorder = withOpacity(gold, 0.28);
 inline const QColor cardBorder = withOpacity(gold, 0.16);
 // Selected text, and a scroll bar's handle.
 inline const QColor goldHighlight = withOpacity(gold, 0.45);
-inline const QColor fieldDisabledBorder = withOpacity(divider, 0.55);
 
 // Entries of a navigation list: the wash under the pointer, and the fill of the selected one.
 inline const QColor hoverWash = withOpacity(gold, 0.07);

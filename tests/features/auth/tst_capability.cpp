@@ -5,7 +5,7 @@
 #include "features/auth/presentation/hero/capability.h"
 #include "features/auth/presentation/hero/hero_panel.h"
 #include "features/auth/presentation/hero/hero_title.h"
-#include "features/auth/presentation/login_sizes.h"
+#include "features/auth/presentation/login_style.h"
 
 #include <QEnterEvent>
 #include <QPointer>
@@ -43,7 +43,7 @@ public:
 
     Capability* addChip()
     {
-        auto* chip = new Capability(Icon::shield, QStringLiteral("Enterprise"), QStringLiteral("Security"), chipDelay,
+        auto* chip = new Capability(loginStyle(false).hero.capability, Icon::shield, QStringLiteral("Enterprise"), QStringLiteral("Security"), chipDelay,
                                     &window);
         chip->setGeometry(QRect(QPoint(40, 40), chip->sizeHint()));
         return chip;
@@ -290,7 +290,7 @@ void CapabilityTest::goneBeforeItsDelay()
 void CapabilityTest::heroPanelChipsComeInOneByOne()
 {
     Stage stage;
-    auto* panel = new HeroPanel(loginSizes(false), &stage.window);
+    auto* panel = new HeroPanel(loginStyle(false).hero, loginStyle(false).companyBadge, &stage.window);
     panel->setGeometry(stage.window.rect());
     stage.window.show();
     const QList<Capability*> chips = panel->findChildren<Capability*>();
@@ -298,10 +298,11 @@ void CapabilityTest::heroPanelChipsComeInOneByOne()
 
     // The tiles stand where they stood before chips carried room for their glow: the first column
     // in line with the panel's text, the next ones 14 apart.
-    QCOMPARE(chips[0]->x() + Capability::glowRoom, HeroTitle::glowPadding);
+    const HeroStyle& hero = loginStyle(false).hero;
+    QCOMPARE(chips[0]->x() + hero.capability.glowRoom, hero.title.glowPadding);
     for (qsizetype i = 1; i < chips.size(); ++i) {
         QCOMPARE(chips[i]->y(), chips[0]->y());
-        QCOMPARE(chips[i]->x() - (chips[i - 1]->x() + Capability::columnWidth), 14);
+        QCOMPARE(chips[i]->x() - (chips[i - 1]->x() + hero.capability.columnWidth), 14);
     }
 
     const std::chrono::milliseconds delays[] = {1500ms, 1750ms, 2000ms, 2250ms};

@@ -122,7 +122,7 @@ private slots:
         QFETCH(double, hero);
         QFETCH(double, login);
         QFETCH(double, footer);
-        const LoginReveal reveal = LoginReveal::at(ms / 4200.0);
+        const LoginReveal reveal = LoginReveal::at(loginStyle(false).reveal, ms / 4200.0);
         const auto near = [](double a, double b) { return qAbs(a - b) < 1e-6; };
         QVERIFY(near(reveal.background, background));
         QVERIFY(near(reveal.brand, brand));
@@ -136,9 +136,9 @@ private slots:
     {
         double highest = 0;
         for (int ms = 2016; ms <= 3696; ms += 12)
-            highest = std::max(highest, LoginReveal::at(ms / 4200.0).login);
+            highest = std::max(highest, LoginReveal::at(loginStyle(false).reveal, ms / 4200.0).login);
         QVERIFY(highest > 1.08 && highest < 1.09);
-        const MotionLook beyond = revealLook(highest, RevealStarts::desktopCard, {400, 500});
+        const MotionLook beyond = revealLook(highest, loginStyle(false).reveal.desktopCard, {400, 500});
         QCOMPARE(beyond.opacity, 1.0);
         QVERIFY(beyond.offset.x() < 0); // a little left of its place
         QVERIFY(beyond.scale > 1);
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(login.screen->layoutChoice().mobile, mobile);
         QVERIFY(login.entrance().isAnimating());
         login.at(std::chrono::milliseconds(ms));
-        const LoginReveal reveal = LoginReveal::at(ms / 4200.0);
+        const LoginReveal reveal = LoginReveal::at(loginStyle(false).reveal, ms / 4200.0);
 
         struct Region {
             const char* name;
@@ -171,14 +171,14 @@ private slots:
             RevealStart start;
         };
         std::vector<Region> regions{
-            {"card", login.cardFrame(), reveal.login, mobile ? RevealStarts::mobileCard : RevealStarts::desktopCard},
-            {"footer", login.find<LuxuryFooter>(), reveal.footer, RevealStarts::footer},
+            {"card", login.cardFrame(), reveal.login, mobile ? loginStyle(false).reveal.mobileCard : loginStyle(false).reveal.desktopCard},
+            {"footer", login.find<LuxuryFooter>(), reveal.footer, loginStyle(false).reveal.footer},
         };
         if (mobile) {
-            regions.push_back({"brand", login.find<MobileBrand>(), reveal.brand, RevealStarts::mobileBrand});
+            regions.push_back({"brand", login.find<MobileBrand>(), reveal.brand, loginStyle(false).reveal.mobileBrand});
         } else {
-            regions.push_back({"brand", login.find<TopBrandBar>(), reveal.brand, RevealStarts::topBrandBar});
-            regions.push_back({"hero", login.find<HeroPanel>(), reveal.hero, RevealStarts::heroPanel});
+            regions.push_back({"brand", login.find<TopBrandBar>(), reveal.brand, loginStyle(false).reveal.topBrandBar});
+            regions.push_back({"hero", login.find<HeroPanel>(), reveal.hero, loginStyle(false).reveal.heroPanel});
         }
         for (const Region& region : regions) {
             QVERIFY2(region.widget, region.name);
@@ -227,8 +227,8 @@ private slots:
         login.navigator.resize(mobileBody.width(), mobileBody.height() + TitleBar::height);
         QCoreApplication::processEvents();
         QVERIFY(login.screen->layoutChoice().mobile);
-        const double stage = LoginReveal::at(2940 / 4200.0).login;
-        compareLook(motionOf(login.cardFrame()), revealLook(stage, RevealStarts::mobileCard, login.cardFrame()->size()),
+        const double stage = LoginReveal::at(loginStyle(false).reveal, 2940 / 4200.0).login;
+        compareLook(motionOf(login.cardFrame()), revealLook(stage, loginStyle(false).reveal.mobileCard, login.cardFrame()->size()),
                     "mobile card");
         QCOMPARE(motionOf(login.find<MobileBrand>()).opacity, 1.0);
         login.at(4200ms);

@@ -788,7 +788,7 @@ private slots:
         const bool memoryMeasured = corvane::test::PeakMemory::reset();
         const qint64 residentBefore = corvane::test::PeakMemory::residentBytes();
         constexpr qint64 maxBytes = 256 * 1024;
-        CompanyLogo companyLogo(address, nullptr,
+        CompanyLogo companyLogo(loginStyle(false).companyBadge.logo, address, nullptr,
                                 {.timeouts = {.connect = 10s, .send = 10s, .receive = 10s, .overall = 1s},
                                  .maxBytes = maxBytes,
                                  .maxEdge = 1024});
@@ -829,14 +829,14 @@ private slots:
     void longTextsShrinkOrAreCut()
     {
         // The hero name shrinks uniformly to a narrow panel and is never enlarged in a wide one.
-        HeroTitle title(78);
+        HeroTitle title(loginStyle(false).hero.title);
         const int natural = title.sizeHint().width();
         title.resize(natural * 2, title.heightForWidth(natural * 2));
         QCOMPARE(title.scale(), 1.0);
         const int narrow = natural / 2;
         title.resize(narrow, title.heightForWidth(narrow));
-        const qreal room = narrow - 2.0 * HeroTitle::glowPadding;
-        QVERIFY(std::abs(title.scale() - room / (natural - 2.0 * HeroTitle::glowPadding)) < 0.01);
+        const qreal room = narrow - 2.0 * loginStyle(false).hero.title.glowPadding;
+        QVERIFY(std::abs(title.scale() - room / (natural - 2.0 * loginStyle(false).hero.title.glowPadding)) < 0.01);
         QVERIFY(title.heightForWidth(narrow) < title.heightForWidth(natural));
 
         ElidedLabel name(QStringLiteral("Acme Trading and Manufacturing International"));

@@ -3,6 +3,7 @@
 #include "core/ui/animation/animation_curve.h"
 #include "core/ui/animation/animation_driver.h"
 #include "features/auth/presentation/brand/official_logo.h"
+#include "features/auth/presentation/login_style.h"
 
 #include <QPointer>
 #include <QTest>
@@ -15,6 +16,8 @@
 using corvane::AnimationDriver;
 using corvane::OfficialLogo;
 using corvane::SoftShadow;
+using corvane::loginStyle;
+namespace LoginColours = corvane::LoginColours;
 namespace Curves = corvane::Curves;
 namespace Theme = corvane::Theme;
 using namespace std::chrono_literals;
@@ -22,6 +25,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int edge = 82;
+constexpr int glowMargin = 16;
 constexpr double tolerance = 1e-9;
 // A colour's alpha is kept in 16 bits.
 constexpr double alphaTolerance = 1e-4;
@@ -122,7 +126,7 @@ private slots:
     {
         QFETCH(bool, deleted);
 
-        QPointer<OfficialLogo> logo = new OfficialLogo(edge, window_.get());
+        QPointer<OfficialLogo> logo = new OfficialLogo(loginStyle(false).brandBar.logo, window_.get());
         logo->show();
         if (deleted)
             delete logo;
@@ -190,7 +194,7 @@ private slots:
         QVERIFY(gold.offset.isNull());
 
         const SoftShadow pale = logo.paleGlow();
-        QCOMPARE(pale.color.rgb(), Theme::paleGold.rgb());
+        QCOMPARE(pale.color.rgb(), LoginColours::paleGold.rgb());
         QVERIFY2(near(pale.color.alphaF(), paleOpacity, alphaTolerance), qPrintable(QString::number(pale.color.alphaF())));
         QVERIFY(near(pale.spread, 2));
         QVERIFY2(near(pale.blurRadius, paleBlur, 1e-6), qPrintable(QString::number(pale.blurRadius)));
@@ -245,7 +249,7 @@ private slots:
         at(2260ms);
 
         // Beside the middle of the square's left edge, inside the glow.
-        const QPoint beside(OfficialLogo::glowMargin - 8, hovered.height() / 2);
+        const QPoint beside(glowMargin - 8, hovered.height() / 2);
         const QColor dim = picture(rested).pixelColor(beside);
         const QColor bright = picture(hovered).pixelColor(beside);
         QVERIFY2(dim.red() > Theme::loginPage.red(), qPrintable(dim.name()));
@@ -299,7 +303,7 @@ private slots:
         at(1440ms + 4500ms);
         const QPointF middle = logo.sweepBand()->boundingRect().center();
         QVERIFY(QRectF(0, 0, edge, edge).contains(middle));
-        const QPoint pixel = (middle + QPointF(OfficialLogo::glowMargin, OfficialLogo::glowMargin)).toPoint();
+        const QPoint pixel = (middle + QPointF(glowMargin, glowMargin)).toPoint();
         const QColor lit = picture(logo).pixelColor(pixel);
         at(3000ms + 4500ms);
         const QColor unlit = picture(logo).pixelColor(pixel);
@@ -343,7 +347,7 @@ private slots:
 private:
     OfficialLogo& showLogo()
     {
-        auto* logo = new OfficialLogo(edge, window_.get());
+        auto* logo = new OfficialLogo(loginStyle(false).brandBar.logo, window_.get());
         logo->show();
         // The entrance starts one turn after the first show.
         QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "core/ui/animation/animation_driver.h"
 #include "core/ui/effects/motion_effect.h"
 #include "features/auth/presentation/card/premium_sign_in_button.h"
+#include "features/auth/presentation/login_style.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -53,7 +54,7 @@ private slots:
         window_->resize(buttonWidth + 80, buttonHeight + 80);
         now_ = 0ms;
         driver().setClock([this] { return std::chrono::nanoseconds(now_); });
-        button_ = new PremiumSignInButton(buttonHeight, window_.get());
+        button_ = new PremiumSignInButton(loginStyle(false).card.button, window_.get());
         button_->setGeometry(40, 40, buttonWidth, buttonHeight);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -181,7 +182,7 @@ private slots:
     // A button made for a new card takes its fill at once: nothing was on screen to cross-fade from.
     void aButtonNotYetShownTakesItsFillAtOnce()
     {
-        auto* fresh = new PremiumSignInButton(buttonHeight);
+        auto* fresh = new PremiumSignInButton(loginStyle(false).card.button);
         fresh->setStatus(true, false, false);
         QCOMPARE(fresh->fillGoldShare(), 1.0);
         fresh->setParent(window_.get());
@@ -285,7 +286,7 @@ private slots:
     {
         // As in the card: made inside a parent that is put into its window afterwards.
         auto* card = new QWidget;
-        auto* button = new PremiumSignInButton(buttonHeight, card);
+        auto* button = new PremiumSignInButton(loginStyle(false).card.button, card);
         card->setParent(window_.get());
         card->show();
         advance(850ms);

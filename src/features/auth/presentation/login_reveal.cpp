@@ -13,17 +13,8 @@
 namespace corvane {
 namespace {
 
-constexpr Interval backgroundStage{0.0, 0.3, Curves::easeOutCubic};
-constexpr Interval brandStage{0.12, 0.48, Curves::easeOutCubic};
-constexpr Interval heroStage{0.28, 0.7, Curves::easeOutCubic};
-constexpr Interval loginStage{0.48, 0.88, Curves::easeOutBack};
-constexpr Interval footerStage{0.74, 1.0, Curves::easeOut};
-
-// The card's curve passes its resting place by up to a tenth of the way before it settles.
-constexpr qreal overshoot = 1.1;
-
 // How far the region's picture may travel beyond its rect in its entrance.
-QMargins reachFor(const RevealStart& start, QSizeF size)
+QMargins reachFor(const RevealStart& start, QSizeF size, qreal overshoot)
 {
     const int across = int(std::ceil(std::abs(start.offset.x()) * size.width() * overshoot
                                      + (1 - start.scale) * size.width() / 2)) + 1;
@@ -36,9 +27,9 @@ QMargins reachFor(const RevealStart& start, QSizeF size)
 // the region rest once the entrance is over.
 class RegionReveal final : public QObject {
 public:
-    RegionReveal(QWidget* region, const AnimationController& controller, double LoginReveal::*stage,
-                 const RevealStart& start)
-        : QObject(region), region_(region), controller_(&controller), stage_(stage), start_(start)
+    RegionReveal(QWidget* region, const AnimationController& controller, const RevealStyle& st,
+                 double LoginReveal::*stage, const RevealStart& start)
+        : QObject(region), region_(region), controller_(&controller), st_(st), stage_(stage), start_(start)
     {
         connect(&controller, &AnimationController::ticked, this, &RegionReveal::show);
         region->installEventFilter(this);
@@ -58,8 +49,8 @@ private:
         if (!controller_)
             return;
         const QSizeF size = region_->size();
-        const MotionLook look = revealLook(LoginReveal::at(controller_->value()).*stage_, start_, size);
-        applyMotion(region_, look, reachFor(start_, size));
+        const MotionLook look = revealLook(LoginReveal::at(st_, controller_->value()).*stage_, start_, size);
+        applyMotion(region_, look, reachFor(start_, size, st_.overshoot));
         // Over: the region rests, and nothing here runs again.
         if (look.isAtRest() && controller_->value() >= 1)
             deleteLater();
@@ -67,16 +58,17 @@ private:
 
     QWidget* region_;
     QPointer<const AnimationController> controller_;
+    const RevealStyle& st_;
     double LoginReveal::*stage_;
     RevealStart start_;
 };
 
 } // namespace
 
-LoginReveal LoginReveal::at(double controllerValue)
+LoginReveal LoginReveal::at(const RevealStyle& st, double controllerValue)
 {
-    return {backgroundStage.at(controllerValue), brandStage.at(controllerValue), heroStage.at(controllerValue),
-            loginStage.at(controllerValue), footerStage.at(controllerValue)};
+    return {st.backgroundStage.at(controllerValue), st.brandStage.at(controllerValue),
+            st.heroStage.at(controllerValue), st.loginStage.at(controllerValue), st.footerStage.at(controllerValue)};
 }
 
 MotionLook revealLook(double r, const RevealStart& start, QSizeF size)
@@ -89,10 +81,10 @@ MotionLook revealLook(double r, const RevealStart& start, QSizeF size)
             start.scale + (1 - start.scale) * r};
 }
 
-void revealRegion(QWidget* region, const AnimationController& controller, double LoginReveal::*stage,
-                  const RevealStart& start)
+void revealRegion(QWidget* region, const AnimationController& controller, const RevealStyle& st,
+                  double LoginReveal::*stage, const RevealStart& start)
 {
-    new RegionReveal(region, controller, stage, start);
+    new RegionReveal(region, controller, st, stage, start);
 }
 
 } // namespace corvane

@@ -4,7 +4,7 @@
 #include "core/ui/animation/animation_controller.h"
 #include "core/ui/navigation/shown_guard.h"
 #include "features/auth/models/auth_exception.h"
-#include "features/auth/presentation/login_reveal.h"
+#include "features/auth/presentation/login_style.h"
 #include "features/auth/presentation/login_texts.h"
 
 #include <QApplication>
@@ -29,7 +29,8 @@ LoginState::LoginState(std::optional<CompanyConnection> connection, Screen* scre
       apiClient_(makeApiClient(connection_)),
       authRepository_(std::make_unique<AuthRepository>(*apiClient_)),
       companyRepository_(std::make_unique<CompanyRepository>(*apiClient_)),
-      cinematicController_(new AnimationController(screen, loginRevealDuration))
+      // Both sets of the style share the entrance.
+      cinematicController_(new AnimationController(screen, loginStyle(false).reveal.duration))
 {
 }
 

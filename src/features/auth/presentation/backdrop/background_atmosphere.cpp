@@ -1,6 +1,6 @@
 #include "features/auth/presentation/backdrop/background_atmosphere.h"
 
-#include "core/theme/theme_palette.h"
+#include "features/auth/presentation/login_style.h"
 
 #include <QPainter>
 #include <QRadialGradient>
@@ -13,22 +13,24 @@ struct Glow {
     qreal diameter;
 };
 
-Glow blueGlow(QSizeF)
+Glow blueGlow(QSizeF, const AtmosphereStyle& st)
 {
-    return {{70, 30}, 560};
+    return {st.blue.centre, st.blue.diameter};
 }
 
-Glow goldGlow(QSizeF size)
+Glow goldGlow(QSizeF size, const AtmosphereStyle& st)
 {
-    return {{size.width() - 250, 130}, 300};
+    return {{size.width() - st.gold.centre.x(), st.gold.centre.y()}, st.gold.diameter};
 }
 
-void paintGlow(QPainter& painter, const Glow& glow, const QColor& color, qreal strength)
+void paintGlow(QPainter& painter, const Glow& glow, const AtmosphereGlowStyle& look, const AtmosphereStyle& st)
 {
+    const QColor& color = look.color;
+    const qreal strength = look.strength;
     const qreal radius = glow.diameter / 2;
     QRadialGradient gradient(glow.centre, radius);
     gradient.setColorAt(0.0, withOpacity(color, strength));
-    gradient.setColorAt(0.45, withOpacity(color, strength * 0.45));
+    gradient.setColorAt(st.middleStop, withOpacity(color, strength * st.middleStrength));
     gradient.setColorAt(1.0, withOpacity(color, 0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(gradient);
@@ -43,23 +45,23 @@ QRect bounds(const Glow& glow)
 
 } // namespace
 
-void paintGlows(QPainter& painter, QSizeF size)
+void paintGlows(QPainter& painter, QSizeF size, const AtmosphereStyle& st)
 {
-    paintGlow(painter, blueGlow(size), Theme::steelBlue, 0.26);
-    paintGlow(painter, goldGlow(size), Theme::gold, 0.16);
+    paintGlow(painter, blueGlow(size, st), st.blue, st);
+    paintGlow(painter, goldGlow(size, st), st.gold, st);
 }
 
-void paintScene(QPainter& painter, QSizeF size)
+void paintScene(QPainter& painter, QSizeF size, const AtmosphereStyle& st)
 {
     painter.save();
-    painter.setOpacity(painter.opacity() * restingOpacity);
-    paintGlows(painter, size);
+    painter.setOpacity(painter.opacity() * st.restingOpacity);
+    paintGlows(painter, size, st);
     painter.restore();
 }
 
-QRegion area(QSizeF size)
+QRegion area(QSizeF size, const AtmosphereStyle& st)
 {
-    return QRegion(bounds(blueGlow(size))) + QRegion(bounds(goldGlow(size)));
+    return QRegion(bounds(blueGlow(size, st))) + QRegion(bounds(goldGlow(size, st)));
 }
 
 } // namespace corvane::BackgroundAtmosphere

@@ -5,13 +5,15 @@
 
 namespace corvane {
 
+struct AtmosphereStyle;
+
 // The layer of the background's two glows, drifting slowly: over 6.5 s each way the glows move up
 // to 5 px right and 3 px up and brighten from 78 % to full strength. Its strength is multiplied with
 // the background's stage of the screen's entrance. Every pointer event goes through it.
 class CinematicAtmosphere : public CachedLayer {
     Q_OBJECT
 public:
-    explicit CinematicAtmosphere(QWidget* parent = nullptr);
+    explicit CinematicAtmosphere(const AtmosphereStyle& st, QWidget* parent = nullptr);
 
     // The background's stage of the entrance, 0..1.
     void setReveal(double backgroundReveal);
@@ -26,6 +28,7 @@ protected:
 private:
     void follow();
 
+    const AtmosphereStyle& st_;
     AnimationController ambientController_;
     double reveal_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "core/ui/effects/gaussian_blur.h"
 #include "features/auth/presentation/backdrop/background_atmosphere.h"
 #include "features/auth/presentation/backdrop/luxury_background.h"
+#include "features/auth/presentation/login_style.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -16,7 +17,7 @@ constexpr qreal downscale = 0.25;
 
 } // namespace
 
-FrostedBackdrop::FrostedBackdrop(QWidget* body) : body_(body) {}
+FrostedBackdrop::FrostedBackdrop(QWidget* body, const LoginStyle& st) : body_(body), st_(st) {}
 
 const QImage& FrostedBackdrop::snapshot()
 {
@@ -33,9 +34,9 @@ const QImage& FrostedBackdrop::snapshot()
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(downscale, downscale);
         LuxuryBackground::paintScene(painter, size);
-        BackgroundAtmosphere::paintScene(painter, size);
+        BackgroundAtmosphere::paintScene(painter, size, st_.atmosphere);
     }
-    snapshot_ = gaussianBlurred(small, sigma * downscale);
+    snapshot_ = gaussianBlurred(small, st_.frostSigma * downscale);
     snapshotFor_ = size;
     return snapshot_;
 }

@@ -9,11 +9,13 @@ class QPainterPath;
 
 namespace corvane {
 
+struct LoginStyle;
+
 // What lies behind glass on the sign-in body (the background and its atmosphere), blurred. The
 // blur is made from a downscaled snapshot once per body size and then reused by every paint.
 class FrostedBackdrop {
 public:
-    explicit FrostedBackdrop(QWidget* body);
+    FrostedBackdrop(QWidget* body, const LoginStyle& st);
 
     // Fills `shape` (in `onto`'s coordinates) with the blurred scene that lies behind it.
     void paint(QPainter& painter, const QWidget* onto, const QPainterPath& shape);
@@ -27,12 +29,11 @@ public:
     };
     [[nodiscard]] Stamp stamp(const QWidget* onto) const;
 
-    static constexpr qreal sigma = 18;
-
 private:
     const QImage& snapshot();
 
     QPointer<QWidget> body_;
+    const LoginStyle& st_;
     QImage snapshot_;
     QSize snapshotFor_;
 };

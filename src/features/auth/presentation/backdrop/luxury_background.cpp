@@ -1,6 +1,6 @@
 #include "features/auth/presentation/backdrop/luxury_background.h"
 
-#include "core/theme/theme_palette.h"
+#include "features/auth/presentation/login_style.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -27,7 +27,7 @@ QRectF coverSource(QSizeF source, QSizeF target)
 
 } // namespace
 
-LuxuryBackground::LuxuryBackground(QWidget* parent) : CachedLayer(parent)
+LuxuryBackground::LuxuryBackground(const BackgroundStyle& st, QWidget* parent) : CachedLayer(parent), st_(st)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setReveal(0);
@@ -35,7 +35,7 @@ LuxuryBackground::LuxuryBackground(QWidget* parent) : CachedLayer(parent)
 
 void LuxuryBackground::setReveal(double backgroundReveal)
 {
-    constexpr qreal startScale = 1.045;
+    const qreal startScale = st_.startScale;
     const qreal r = std::clamp(backgroundReveal, 0.0, 1.0);
     const Presentation next{r, r == 1 ? 1 : startScale + (1 - startScale) * r, {}};
     const Presentation& shown = presentation();
@@ -62,17 +62,17 @@ void LuxuryBackground::paintScene(QPainter& painter, QSizeF size)
         painter.drawImage(area, picture(), coverSource(picture().size(), size));
 
     QLinearGradient across(area.topLeft(), area.topRight());
-    across.setColorAt(0.0, Theme::veilDeep);
-    across.setColorAt(0.36, Theme::veilMid);
-    across.setColorAt(0.64, Theme::veilLight);
-    across.setColorAt(1.0, Theme::veilMid);
+    across.setColorAt(0.0, LoginColours::veilDeep);
+    across.setColorAt(0.36, LoginColours::veilMid);
+    across.setColorAt(0.64, LoginColours::veilLight);
+    across.setColorAt(1.0, LoginColours::veilMid);
     painter.fillRect(area, across);
 
     QLinearGradient down(area.topLeft(), area.bottomLeft());
-    down.setColorAt(0.0, Theme::veilMid);
+    down.setColorAt(0.0, LoginColours::veilMid);
     down.setColorAt(0.3, Qt::transparent);
     down.setColorAt(0.7, Qt::transparent);
-    down.setColorAt(1.0, Theme::veilDeep);
+    down.setColorAt(1.0, LoginColours::veilDeep);
     painter.fillRect(area, down);
 }
 

@@ -1,6 +1,6 @@
 #include "features/auth/presentation/brand/breathing_gold_frame.h"
 
-#include "core/theme/theme_palette.h"
+#include "features/auth/presentation/login_style.h"
 #include "core/ui/animation/animation_curve.h"
 #include "core/ui/effects/paint_by_rect.h"
 
@@ -13,27 +13,24 @@
 namespace corvane {
 namespace {
 
-constexpr std::chrono::milliseconds breathLeg{5200};
-const SoftShadow dropShadow{withOpacity(Theme::shadow, 0.55), 36, -6, {0, 16}};
-const SoftShadow exhaled{withOpacity(Theme::gold, 0.07), 20, 1, {}};
-const SoftShadow inhaled{withOpacity(Theme::gold, 0.18), 38, 2.5, {}};
 // A breath moves the glow's opacity by 0.11 in all; steps of a 64th of it stay under one level of
 // 255, so the frame is redrawn only when the drawn glow changes.
 constexpr qreal breathStep = 1.0 / 64;
 
 } // namespace
 
-BreathingGoldFrame::BreathingGoldFrame(qreal cornerRadius, QWidget* content, QWidget* parent)
-    : QWidget(parent), cornerRadius_(cornerRadius), content_(content), controller_(this, breathLeg),
-      glow_(exhaled, inhaled, BreathingGlow::Middle::hiddenByTheBox),
-      dropShadow_(dropShadow, BreathingGlow::Middle::hiddenByTheBox)
+BreathingGoldFrame::BreathingGoldFrame(const GoldFrameStyle& st, qreal cornerRadius, QWidget* content, QWidget* parent)
+    : QWidget(parent), st_(st), cornerRadius_(cornerRadius), content_(content), controller_(this, st.breathLeg),
+      glow_(st.exhaled, st.inhaled, BreathingGlow::Middle::hiddenByTheBox),
+      dropShadow_(st.dropShadow, BreathingGlow::Middle::hiddenByTheBox)
 {
     auto* box = new QVBoxLayout(this);
+    const int margin = st.margin;
     box->setContentsMargins(margin, margin, margin, margin);
     box->addWidget(content);
     // Both end softly inside the room the frame leaves around the card; the shadow is drawn lower.
     glow_.setFadeOut(margin);
-    dropShadow_.setFadeOut(margin - dropShadow.offset.y());
+    dropShadow_.setFadeOut(margin - st.dropShadow.offset.y());
     connect(&controller_, &AnimationController::ticked, this, &BreathingGoldFrame::follow);
     controller_.repeatWithReverse();
 }
@@ -80,8 +77,8 @@ void BreathingGoldFrame::paintEvent(QPaintEvent* event)
     const QRectF card = content_->geometry();
     shownBreath_ = breath();
     paintByRect(painter, shown, [&](const QRect&) {
-        dropShadow_.paint(painter, card, cornerRadius_ + 2, 0);
-        glow_.paint(painter, card, cornerRadius_ + 2, shownBreath_);
+        dropShadow_.paint(painter, card, cornerRadius_ + st_.cornerExtra, 0);
+        glow_.paint(painter, card, cornerRadius_ + st_.cornerExtra, shownBreath_);
     });
 }
 

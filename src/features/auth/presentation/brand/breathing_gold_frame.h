@@ -7,22 +7,22 @@
 
 namespace corvane {
 
-// Holds the login card and draws behind it a dark drop shadow and a gold glow on the card's corner
-// radius + 2 that breathes: over 5.2 s out and 5.2 s in it grows stronger, wider and softer. Only
-// the ring around the card is repainted as it breathes; the card is left alone. It leaves `margin`
-// around the card for them.
+struct GoldFrameStyle;
+
+// Holds the login card and draws behind it a dark drop shadow and a gold glow, a little rounder than
+// the card, that breathes: over one leg out and one in it grows stronger, wider and softer. Only the
+// ring around the card is repainted as it breathes; the card is left alone. It leaves the style's
+// margin around the card for them.
 class BreathingGoldFrame : public QWidget {
     Q_OBJECT
 public:
-    BreathingGoldFrame(qreal cornerRadius, QWidget* content, QWidget* parent = nullptr);
+    BreathingGoldFrame(const GoldFrameStyle& st, qreal cornerRadius, QWidget* content, QWidget* parent = nullptr);
 
     void setCornerRadius(qreal cornerRadius);
     [[nodiscard]] QWidget* content() const { return content_; }
     // The glow now.
     [[nodiscard]] SoftShadow glow() const;
     [[nodiscard]] const AnimationController& controller() const { return controller_; }
-
-    static constexpr int margin = 22;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,6 +33,7 @@ private:
     [[nodiscard]] QRegion hiddenByTheCard() const;
     void follow();
 
+    const GoldFrameStyle& st_;
     qreal cornerRadius_;
     QWidget* content_;
     AnimationController controller_;

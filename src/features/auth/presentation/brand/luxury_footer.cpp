@@ -3,24 +3,20 @@
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
 #include "core/ui/widgets/labels.h"
+#include "features/auth/presentation/login_style.h"
 #include "features/auth/presentation/login_texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
 namespace corvane {
-namespace {
-constexpr TextStyle columnStyle{10.5, QFont::DemiBold, 1.4};
-constexpr TextStyle promiseStyle{13, QFont::Normal, 0.4};
-} // namespace
-
-LuxuryFooter::LuxuryFooter(Form form, QWidget* parent) : QWidget(parent)
+LuxuryFooter::LuxuryFooter(Form form, const FooterStyle& st, QWidget* parent) : QWidget(parent)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(16);
+    row->setSpacing(st.spacing);
     if (form == Form::column) {
-        QLabel* line = makeLabel(QString::fromUtf8(LoginTexts::footerLine), columnStyle.font(),
+        QLabel* line = makeLabel(QString::fromUtf8(LoginTexts::footerLine), st.column.font(),
                                  Theme::mutedGrey, this);
         line->setAlignment(Qt::AlignCenter);
         line->setWordWrap(true);
@@ -30,8 +26,8 @@ LuxuryFooter::LuxuryFooter(Form form, QWidget* parent) : QWidget(parent)
     // The side cells share the width beside the centre text equally, so the centre stays centred.
     row->addStretch(1);
     row->addWidget(makeLabel(QString::fromUtf8(LoginTexts::footerValues),
-                             TextStyles::platformLine.font(), Theme::mutedGrey, this));
-    QLabel* promise = makeLabel(QString::fromUtf8(LoginTexts::footerPromise), promiseStyle.font(), Theme::coolGrey,
+                             st.values.font(), Theme::mutedGrey, this));
+    QLabel* promise = makeLabel(QString::fromUtf8(LoginTexts::footerPromise), st.promise.font(), Theme::coolGrey,
                                 this);
     promise->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     promise->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -4,6 +4,8 @@
 
 namespace corvane {
 
+struct FooterStyle;
+
 // The line at the foot of the page: a row of three cells on the desktop, one centred line on the
 // mobile page.
 class LuxuryFooter : public QWidget {
@@ -11,7 +13,7 @@ class LuxuryFooter : public QWidget {
 public:
     enum class Form { row, column };
 
-    explicit LuxuryFooter(Form form, QWidget* parent = nullptr);
+    LuxuryFooter(Form form, const FooterStyle& st, QWidget* parent = nullptr);
 };
 
 } // namespace corvane

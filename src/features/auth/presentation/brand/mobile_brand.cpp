@@ -4,6 +4,7 @@
 #include "core/theme/theme_palette.h"
 #include "core/ui/widgets/labels.h"
 #include "features/auth/presentation/brand/official_logo.h"
+#include "features/auth/presentation/login_style.h"
 #include "features/auth/presentation/login_texts.h"
 
 #include <QLabel>
@@ -11,13 +12,13 @@
 
 namespace corvane {
 
-MobileBrand::MobileBrand(QWidget* parent) : QWidget(parent)
+MobileBrand::MobileBrand(const MobileBrandStyle& st, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("mobileBrand"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    column->addWidget(new OfficialLogo(logoEdge, this), 0, Qt::AlignHCenter);
+    column->setSpacing(st.spacing);
+    column->addWidget(new OfficialLogo(st.logo, this), 0, Qt::AlignHCenter);
     for (auto [text, style, color] :
          {std::tuple{QString::fromUtf8(LoginTexts::productName), TextStyles::wordmark, Theme::nearWhite},
           std::tuple{QString::fromUtf8(LoginTexts::platformLine), TextStyles::platformLine, Theme::gold}}) {

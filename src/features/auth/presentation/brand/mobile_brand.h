@@ -4,13 +4,13 @@
 
 namespace corvane {
 
+struct MobileBrandStyle;
+
 // The brand at the top of the mobile page: the official logo over the product name and its line.
 class MobileBrand : public QWidget {
     Q_OBJECT
 public:
-    explicit MobileBrand(QWidget* parent = nullptr);
-
-    static constexpr int logoEdge = 92;
+    explicit MobileBrand(const MobileBrandStyle& st, QWidget* parent = nullptr);
 };
 
 } // namespace corvane

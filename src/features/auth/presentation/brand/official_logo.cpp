@@ -1,6 +1,7 @@
 #include "features/auth/presentation/brand/official_logo.h"
 
 #include "core/theme/theme_palette.h"
+#include "features/auth/presentation/login_style.h"
 #include "core/ui/animation/animation_curve.h"
 #include "core/ui/animation/animation_interval.h"
 #include "core/ui/effects/alpha_mask.h"
@@ -17,53 +18,6 @@
 
 namespace corvane {
 namespace {
-
-using namespace std::chrono_literals;
-
-constexpr qreal cornerShare = 0.23;
-constexpr qreal insetShare = 0.04;
-constexpr qreal glowCornerExtra = 3;
-constexpr qreal outlineWidth = 0.8;
-constexpr qreal glowFade = 12;
-
-// The entrance grows past its size, settles back, and untwists on the way.
-constexpr auto entranceDuration = 1450ms;
-constexpr qreal entranceStartScale = 0.86;
-constexpr qreal entrancePeakScale = 1.035;
-constexpr qreal entranceStartTurns = -0.012;
-constexpr Interval entranceGrowth{0, 0.72, Curves::easeOutCubic};
-constexpr Interval entranceSettle{0.72, 1, Curves::easeOut};
-constexpr Interval entranceUntwist{0, 1, Curves::easeOutCubic};
-
-// One breath out (and one back in), and one full cycle of the light sweep.
-constexpr auto ambientDuration = 5800ms;
-constexpr auto sweepDuration = 4500ms;
-
-constexpr auto hoverDuration = 260ms;
-constexpr qreal hoveredScale = 1.045;
-constexpr qreal hoveredSlide = -0.035;
-
-// The glow at the bottom and the top of a breath; hover adds to the gold one at once.
-const SoftShadow restingGlowLow{withOpacity(Theme::gold, 0.10), 18, 0.5, {}};
-const SoftShadow restingGlowHigh{withOpacity(Theme::gold, 0.22), 32, 1.9, {}};
-const SoftShadow hoveredGlowLow{withOpacity(Theme::gold, 0.20), 27, 1.5, {}};
-const SoftShadow hoveredGlowHigh{withOpacity(Theme::gold, 0.32), 41, 2.9, {}};
-const SoftShadow paleGlowLow{withOpacity(Theme::paleGold, 0.04), 42, 2, {}};
-const SoftShadow paleGlowHigh{withOpacity(Theme::paleGold, 0.11), 60, 2, {}};
-
-constexpr qreal outlineRest = 0.13;
-constexpr qreal outlineBreath = 0.12;
-constexpr qreal outlineHover = 0.15;
-
-// The light band crosses while the sweep is inside this window of its cycle, turned a little
-// against the clock, from well left of the square to well right of it.
-constexpr qreal sweepBegin = 0.12;
-constexpr qreal sweepEnd = 0.52;
-constexpr qreal bandAngle = -0.18;
-constexpr qreal bandWidthShare = 0.23;
-constexpr qreal bandHeightShare = 1.45;
-constexpr qreal bandTravelShare = 1.8;
-const SoftShadow bandGlow{withOpacity(Theme::gold, 0.25), 16, 0, {}};
 
 // Quanta below which a change of the glow cannot be seen: one step of alpha, a quarter pixel.
 constexpr qreal alphaSteps = 255;
@@ -86,19 +40,19 @@ int quantised(qreal value, qreal steps)
 }
 
 // The band standing at the square's left edge, centred vertically, in the square's coordinates.
-QRectF bandBox(int edge)
+QRectF bandBox(const OfficialLogoStyle& st)
 {
-    const qreal height = bandHeightShare * edge;
-    return {0, (edge - height) / 2, bandWidthShare * edge, height};
+    const qreal height = st.bandHeightShare * st.edge;
+    return {0, (st.edge - height) / 2, st.bandWidthShare * st.edge, height};
 }
 
-qreal bandGlowReach()
+qreal bandGlowReach(const OfficialLogoStyle& st)
 {
-    return std::ceil(3 * sigmaForBlurRadius(bandGlow.blurRadius)) + 1;
+    return std::ceil(3 * sigmaForBlurRadius(st.bandGlow.blurRadius)) + 1;
 }
 // Opaque inside, falling smoothly to nothing over the last `glowFade` pixels to each edge: the glow
 // reaches beyond the widget at the top of a breath, and would otherwise end in a hard line.
-QImage edgeFade(QSize size, qreal dpr)
+QImage edgeFade(QSize size, qreal glowFade, qreal dpr)
 {
     QImage mask((QSizeF(size) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     mask.setDevicePixelRatio(dpr);
@@ -128,17 +82,17 @@ QPixmap blankPicture(QSizeF size, qreal dpr)
 
 } // namespace
 
-OfficialLogo::OfficialLogo(int edge, QWidget* parent)
+OfficialLogo::OfficialLogo(const OfficialLogoStyle& st, QWidget* parent)
     : QWidget(parent),
-      edge_(edge),
-      entranceController_(this, entranceDuration),
-      ambientController_(this, ambientDuration),
-      sweepController_(this, sweepDuration),
-      hoverScale_(this, 1, hoverDuration, Curves::easeOutCubic),
-      hoverSlide_(this, 0, hoverDuration, Curves::easeOutCubic),
-      restingGlow_(restingGlowLow, restingGlowHigh),
-      hoveredGlow_(hoveredGlowLow, hoveredGlowHigh),
-      paleGlow_(paleGlowLow, paleGlowHigh)
+      st_(&st),
+      entranceController_(this, st.entranceDuration),
+      ambientController_(this, st.ambientDuration),
+      sweepController_(this, st.sweepDuration),
+      hoverScale_(this, 1, st.hoverDuration, Curves::easeOutCubic),
+      hoverSlide_(this, 0, st.hoverDuration, Curves::easeOutCubic),
+      restingGlow_(st.restingGlowLow, st.restingGlowHigh),
+      hoveredGlow_(st.hoveredGlowLow, st.hoveredGlowHigh),
+      paleGlow_(st.paleGlowLow, st.paleGlowHigh)
 {
     setCursor(Qt::ArrowCursor);
     setFixedSize(sizeHint());
@@ -152,11 +106,12 @@ OfficialLogo::OfficialLogo(int edge, QWidget* parent)
     runAfterFirstShow(*this, [this] { entranceController_.forward(); });
 }
 
-void OfficialLogo::setEdge(int edge)
+void OfficialLogo::setStyle(const OfficialLogoStyle& st)
 {
-    if (edge == edge_)
+    const bool sameEdge = st.edge == st_->edge;
+    st_ = &st;
+    if (sameEdge)
         return;
-    edge_ = edge;
     face_ = {};
     band_ = {};
     outline_ = {};
@@ -168,20 +123,20 @@ void OfficialLogo::setEdge(int edge)
 
 QSize OfficialLogo::sizeHint() const
 {
-    return {edge_ + 2 * glowMargin, edge_ + 2 * glowMargin};
+    return {st_->edge + 2 * st_->glowMargin, st_->edge + 2 * st_->glowMargin};
 }
 
 qreal OfficialLogo::entranceScale() const
 {
     const qreal v = entranceController_.value();
-    if (v < entranceSettle.begin)
-        return mix(entranceStartScale, entrancePeakScale, entranceGrowth.at(v));
-    return mix(entrancePeakScale, 1, entranceSettle.at(v));
+    if (v < st_->entranceSettle.begin)
+        return mix(st_->entranceStartScale, st_->entrancePeakScale, st_->entranceGrowth.at(v));
+    return mix(st_->entrancePeakScale, 1, st_->entranceSettle.at(v));
 }
 
 qreal OfficialLogo::entranceTurns() const
 {
-    return mix(entranceStartTurns, 0, entranceUntwist.at(entranceController_.value()));
+    return mix(st_->entranceStartTurns, 0, st_->entranceUntwist.at(entranceController_.value()));
 }
 
 qreal OfficialLogo::ambient() const
@@ -191,7 +146,7 @@ qreal OfficialLogo::ambient() const
 
 qreal OfficialLogo::hoverLift() const
 {
-    return -hoverSlide_.value() * edge_;
+    return -hoverSlide_.value() * edge();
 }
 
 SoftShadow OfficialLogo::goldGlow() const
@@ -206,21 +161,22 @@ SoftShadow OfficialLogo::paleGlow() const
 
 qreal OfficialLogo::outlineOpacity() const
 {
-    return outlineRest + outlineBreath * ambient() + (hovered_ ? outlineHover : 0);
+    return st_->outlineRest + st_->outlineBreath * ambient() + (hovered_ ? st_->outlineHover : 0);
 }
 
 std::optional<qreal> OfficialLogo::sweepShift() const
 {
     const qreal w = sweep();
-    if (w < sweepBegin || w > sweepEnd)
+    const OfficialLogoStyle& st = *st_;
+    if (w < st.sweepBegin || w > st.sweepEnd)
         return std::nullopt;
-    return edge_ * (-bandTravelShare / 2 + bandTravelShare * (w - sweepBegin) / (sweepEnd - sweepBegin));
+    return st.edge * (-st.bandTravelShare / 2 + st.bandTravelShare * (w - st.sweepBegin) / (st.sweepEnd - st.sweepBegin));
 }
 
 QTransform OfficialLogo::bandLayer(qreal shift) const
 {
-    const qreal middle = edge_ / 2.0;
-    return QTransform().translate(middle + shift, middle).rotateRadians(bandAngle).translate(-middle, -middle);
+    const qreal middle = edge() / 2.0;
+    return QTransform().translate(middle + shift, middle).rotateRadians(st_->bandAngle).translate(-middle, -middle);
 }
 
 std::optional<QPolygonF> OfficialLogo::sweepBand() const
@@ -228,7 +184,7 @@ std::optional<QPolygonF> OfficialLogo::sweepBand() const
     const std::optional<qreal> shift = sweepShift();
     if (!shift)
         return std::nullopt;
-    return bandLayer(*shift).map(QPolygonF(bandBox(edge_)));
+    return bandLayer(*shift).map(QPolygonF(bandBox(*st_)));
 }
 
 OfficialLogo::Look OfficialLogo::look() const
@@ -259,8 +215,8 @@ void OfficialLogo::setHovered(bool hovered)
     if (hovered == hovered_)
         return;
     hovered_ = hovered;
-    hoverScale_.setTarget(hovered ? hoveredScale : 1);
-    hoverSlide_.setTarget(hovered ? hoveredSlide : 0);
+    hoverScale_.setTarget(hovered ? st_->hoveredScale : 1);
+    hoverSlide_.setTarget(hovered ? st_->hoveredSlide : 0);
     repaintIfChanged();
 }
 
@@ -278,24 +234,24 @@ void OfficialLogo::leaveEvent(QEvent* event)
 
 QRectF OfficialLogo::square() const
 {
-    return {glowMargin, glowMargin, qreal(edge_), qreal(edge_)};
+    return {qreal(st_->glowMargin), qreal(st_->glowMargin), qreal(edge()), qreal(edge())};
 }
 
 const QPixmap& OfficialLogo::face(qreal dpr)
 {
     if (!face_.isNull() && face_.devicePixelRatio() == dpr)
         return face_;
-    const QRectF box(0, 0, edge_, edge_);
+    const QRectF box(0, 0, edge(), edge());
     face_ = blankPicture(box.size(), dpr);
     QPainter painter(&face_);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal radius = cornerShare * edge_;
+    const qreal radius = st_->cornerShare * edge();
     QPainterPath shape;
     shape.addRoundedRect(box, radius, radius);
     painter.fillPath(shape, Theme::loginPage);
     if (!emblem().isNull()) {
         painter.setClipPath(shape);
-        const qreal inset = insetShare * edge_;
+        const qreal inset = st_->insetShare * edge();
         const QRectF inside = box.adjusted(inset, inset, -inset, -inset);
         const QSizeF shown = QSizeF(emblem().size()).scaled(inside.size(), Qt::KeepAspectRatio);
         const QRectF target(inside.center() - QPointF(shown.width() / 2, shown.height() / 2), shown);
@@ -310,24 +266,24 @@ const OfficialLogo::Band& OfficialLogo::band(qreal dpr)
 {
     if (!band_.picture.isNull() && band_.picture.devicePixelRatio() == dpr)
         return band_;
-    const qreal reach = bandGlowReach();
-    const QRectF box = bandBox(edge_).translated(-bandBox(edge_).topLeft() + QPointF(reach, reach));
+    const qreal reach = bandGlowReach(*st_);
+    const QRectF box = bandBox(*st_).translated(-bandBox(*st_).topLeft() + QPointF(reach, reach));
     QPixmap upright = blankPicture(box.size() + QSizeF(2 * reach, 2 * reach), dpr);
     {
         QPainter painter(&upright);
         painter.setRenderHint(QPainter::Antialiasing);
-        paintSoftShadow(painter, box, 0, bandGlow);
+        paintSoftShadow(painter, box, 0, st_->bandGlow);
         QLinearGradient light(box.topLeft(), box.bottomLeft());
-        light.setColorAt(0, withOpacity(Theme::paleGold, 0));
-        light.setColorAt(0.25, withOpacity(Theme::paleGold, 0.10));
-        light.setColorAt(0.5, withOpacity(Theme::paleGold, 0.78));
-        light.setColorAt(0.75, withOpacity(Theme::paleGold, 0.10));
-        light.setColorAt(1, withOpacity(Theme::paleGold, 0));
+        light.setColorAt(0, st_->bandClear);
+        light.setColorAt(0.25, st_->bandFaint);
+        light.setColorAt(0.5, st_->bandCore);
+        light.setColorAt(0.75, st_->bandFaint);
+        light.setColorAt(1, st_->bandClear);
         painter.fillRect(box, light);
     }
     // Turned once: each frame only shifts it sideways, so it is copied rather than turned again.
     const QTransform turned = bandLayer(0);
-    const QPointF uprightCorner = bandBox(edge_).topLeft() - QPointF(reach, reach);
+    const QPointF uprightCorner = bandBox(*st_).topLeft() - QPointF(reach, reach);
     const QRectF bounds = turned.mapRect(QRectF(uprightCorner, QSizeF(upright.size()) / dpr));
     const QPointF corner = QPointF((bounds.topLeft() * dpr).toPoint()) / dpr;
     band_.picture = blankPicture(QSizeF(std::ceil(bounds.right() - corner.x()) + 1, std::ceil(bounds.bottom() - corner.y()) + 1), dpr);
@@ -345,13 +301,13 @@ const QPixmap& OfficialLogo::outline(qreal dpr)
     if (!outline_.isNull() && outline_.devicePixelRatio() == dpr)
         return outline_;
     // At full strength, a pixel of room around the square for the line's outer half.
-    outline_ = blankPicture(QSizeF(edge_ + 2, edge_ + 2), dpr);
+    outline_ = blankPicture(QSizeF(edge() + 2, edge() + 2), dpr);
     QPainter painter(&outline_);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal radius = cornerShare * edge_;
-    painter.setPen(QPen(Theme::gold, outlineWidth));
+    const qreal radius = st_->cornerShare * edge();
+    painter.setPen(QPen(Theme::gold, st_->outlineWidth));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(1, 1, edge_, edge_), radius, radius);
+    painter.drawRoundedRect(QRectF(1, 1, edge(), edge()), radius, radius);
     return outline_;
 }
 
@@ -359,14 +315,14 @@ const QImage& OfficialLogo::squareShape(qreal dpr)
 {
     if (!squareShape_.isNull() && squareShape_.devicePixelRatio() == dpr)
         return squareShape_;
-    squareShape_ = QImage((QSizeF(edge_, edge_) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    squareShape_ = QImage((QSizeF(edge(), edge()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     squareShape_.setDevicePixelRatio(dpr);
     squareShape_.fill(Qt::transparent);
     QPainter painter(&squareShape_);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal radius = cornerShare * edge_;
+    const qreal radius = st_->cornerShare * edge();
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(0, 0, edge_, edge_), radius, radius);
+    shape.addRoundedRect(QRectF(0, 0, edge(), edge()), radius, radius);
     painter.fillPath(shape, Qt::white);
     return squareShape_;
 }
@@ -374,7 +330,7 @@ const QImage& OfficialLogo::squareShape(qreal dpr)
 QImage OfficialLogo::sweepLayer(qreal shift, qreal dpr)
 {
     const Band& light = band(dpr);
-    QImage layer((QSizeF(edge_, edge_) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage layer((QSizeF(edge(), edge()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     layer.setDevicePixelRatio(dpr);
     layer.fill(Qt::transparent);
     {
@@ -406,7 +362,7 @@ const QImage& OfficialLogo::glowLayer(const Look& look, const QTransform& motion
     if (glowLayer_.size() != pixels || glowLayer_.devicePixelRatio() != dpr) {
         glowLayer_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         glowLayer_.setDevicePixelRatio(dpr);
-        edgeFade_ = edgeFade(size(), dpr);
+        edgeFade_ = edgeFade(size(), st_->glowFade, dpr);
         glowShown_.reset();
     }
     // The light band crosses at every frame; the glow only changes by a visible step.
@@ -419,7 +375,7 @@ const QImage& OfficialLogo::glowLayer(const Look& look, const QTransform& motion
         QPainter layer(&glowLayer_);
         layer.setTransform(motion);
         const QRectF box = square();
-        const qreal radius = cornerShare * edge_ + glowCornerExtra;
+        const qreal radius = st_->cornerShare * edge() + st_->glowCornerExtra;
         const qreal a = ambient();
         (hovered_ ? hoveredGlow_ : restingGlow_).paint(layer, box, radius, a);
         paleGlow_.paint(layer, box, radius, a);

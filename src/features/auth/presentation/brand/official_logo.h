@@ -4,6 +4,7 @@
 #include "core/ui/animation/implicit_transition.h"
 #include "core/ui/effects/breathing_glow.h"
 #include "core/ui/effects/soft_shadow.h"
+#include "features/auth/presentation/login_style.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -15,8 +16,8 @@
 
 namespace corvane {
 
-// The product emblem: the logo asset in a rounded square of edge `edge`, a thin gold outline and a
-// gold glow. The widget leaves `glowMargin` around the square for the glow.
+// The product emblem: the logo asset in a rounded square of its style's edge, a thin gold outline
+// and a gold glow. The widget leaves the style's glow margin around the square for the glow.
 //
 // It comes in once (a short grow and untwist after it is first shown), then breathes: the glow and
 // the outline rise and fall, and a band of light crosses the square every few seconds. Under the
@@ -24,13 +25,12 @@ namespace corvane {
 class OfficialLogo : public QWidget {
     Q_OBJECT
 public:
-    explicit OfficialLogo(int edge, QWidget* parent = nullptr);
+    explicit OfficialLogo(const OfficialLogoStyle& st, QWidget* parent = nullptr);
 
-    [[nodiscard]] int edge() const { return edge_; }
-    void setEdge(int edge);
+    [[nodiscard]] int edge() const { return st_->edge; }
+    void setStyle(const OfficialLogoStyle& st);
     [[nodiscard]] QSize sizeHint() const override;
 
-    static constexpr int glowMargin = 16;
     static constexpr auto assetPath = ":/assets/branding/corvane_one_official_logo.png";
 
     // What the present frame shows.
@@ -112,7 +112,7 @@ private:
     [[nodiscard]] QTransform motion(const Look& look) const;
     [[nodiscard]] const QImage& glowLayer(const Look& look, const QTransform& motion, qreal dpr);
 
-    int edge_;
+    const OfficialLogoStyle* st_;
     bool hovered_ = false;
     AnimationController entranceController_;
     AnimationController ambientController_;

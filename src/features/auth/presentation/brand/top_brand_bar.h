@@ -9,17 +9,17 @@ namespace corvane {
 
 class ElidedLabel;
 class OfficialLogo;
-struct LoginSizes;
+struct BrandBarStyle;
 
 // The desktop page's top row: the official logo, a hairline, the product name over its line, and
-// when the sizes have room for it the tagline at the right. The logo's glow reaches
-// `OfficialLogo::glowMargin` beyond its square, to the left as well.
+// when the style has room for it the tagline at the right. The logo's glow reaches its glow
+// margin beyond its square, to the left as well.
 class TopBrandBar : public QWidget {
     Q_OBJECT
 public:
-    explicit TopBrandBar(const LoginSizes& sizes, QWidget* parent = nullptr);
+    explicit TopBrandBar(const BrandBarStyle& st, QWidget* parent = nullptr);
 
-    void setSizes(const LoginSizes& sizes);
+    void setStyle(const BrandBarStyle& st);
 
 private:
     QHBoxLayout* row_;

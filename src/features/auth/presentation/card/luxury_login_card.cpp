@@ -13,7 +13,7 @@
 #include "features/auth/presentation/card/luxury_text_field.h"
 #include "features/auth/presentation/card/premium_sign_in_button.h"
 #include "features/auth/presentation/card/security_point.h"
-#include "features/auth/presentation/login_sizes.h"
+#include "features/auth/presentation/login_style.h"
 #include "features/auth/presentation/login_state.h"
 #include "features/auth/presentation/login_texts.h"
 
@@ -29,29 +29,21 @@
 namespace corvane {
 namespace {
 
-constexpr TextStyle dividerStyle{10.5, QFont::DemiBold, 3};
-constexpr TextStyle closingStyle{12, QFont::Normal, 0.6};
-// The way back is a quiet link below the closing line, small enough that the card with an error
-// panel still fits the starting window.
-constexpr TextStyle chooseCompanyStyle{13, QFont::DemiBold, 0.4};
-constexpr int chooseCompanyHeight = 32;
-constexpr qreal sheenOpacity = 0.07;
-
 // The symbols of the security points, beside their words in LoginTexts.
 constexpr Icon securityPointIcons[] = {Icon::lockOutline, Icon::fingerprint, Icon::shield, Icon::desktopWindows};
 static_assert(std::size(securityPointIcons) == std::size(LoginTexts::securityPoints));
 
-QHBoxLayout* secureAccessDivider(QWidget* parent)
+QHBoxLayout* secureAccessDivider(const LoginCardStyle& st, QWidget* parent)
 {
     auto* row = new QHBoxLayout;
-    row->setSpacing(14);
+    row->setSpacing(st.dividerSpacing);
     row->addWidget(new Rule(Qt::Horizontal, Theme::rule, 1, parent), 1, Qt::AlignVCenter);
-    row->addWidget(makeLabel(QString::fromUtf8(LoginTexts::secureAccess), dividerStyle.font(), Theme::gold, parent));
+    row->addWidget(makeLabel(QString::fromUtf8(LoginTexts::secureAccess), st.divider.font(), Theme::gold, parent));
     row->addWidget(new Rule(Qt::Horizontal, Theme::rule, 1, parent), 1, Qt::AlignVCenter);
     return row;
 }
 
-QHBoxLayout* securityPointsRow(QWidget* parent)
+QHBoxLayout* securityPointsRow(const SecurityPointStyle& st, QWidget* parent)
 {
     // Spread evenly: equal free space before, between and after the four.
     auto* row = new QHBoxLayout;
@@ -59,7 +51,7 @@ QHBoxLayout* securityPointsRow(QWidget* parent)
     row->addStretch(1);
     for (std::size_t i = 0; i < std::size(securityPointIcons); ++i) {
         const LoginTexts::TwoLines& point = LoginTexts::securityPoints[i];
-        row->addWidget(new SecurityPoint(securityPointIcons[i], QString::fromUtf8(point.first),
+        row->addWidget(new SecurityPoint(st, securityPointIcons[i], QString::fromUtf8(point.first),
                                          QString::fromUtf8(point.second), parent));
         row->addStretch(1);
     }
@@ -68,21 +60,21 @@ QHBoxLayout* securityPointsRow(QWidget* parent)
 
 } // namespace
 
-LuxuryLoginCard::LuxuryLoginCard(LoginState* state, FrostedBackdrop* backdrop, const LoginSizes& sizes,
+LuxuryLoginCard::LuxuryLoginCard(LoginState* state, FrostedBackdrop* backdrop, const LoginCardStyle& st,
                                  QWidget* parent)
     : QWidget(parent),
       state_(state),
       backdrop_(backdrop),
-      sizes_(&sizes),
+      st_(&st),
       column_(new QVBoxLayout(this)),
       title_(makeLabel(QString::fromUtf8(LoginTexts::signIn), QFont(), Theme::nearWhite, this)),
       subtitle_(makeLabel(QString(), QFont(), Theme::coolGrey, this)),
       companyError_(new ErrorPanel(QString::fromUtf8(LoginTexts::retry), this)),
-      username_(new LuxuryTextField(Icon::personOutline, QString::fromUtf8(LoginTexts::username), this)),
-      password_(new LuxuryTextField(Icon::lockOutline, QString::fromUtf8(LoginTexts::password), this)),
+      username_(new LuxuryTextField(st.field, Icon::personOutline, QString::fromUtf8(LoginTexts::username), this)),
+      password_(new LuxuryTextField(st.field, Icon::lockOutline, QString::fromUtf8(LoginTexts::password), this)),
       showPassword_(new IconButton(Icon::visibility, QString::fromUtf8(LoginTexts::showPassword), password_)),
       signInError_(new ErrorPanel(std::nullopt, this)),
-      signIn_(new PremiumSignInButton(sizes.signInButtonHeight, this))
+      signIn_(new PremiumSignInButton(st.button, this))
 {
     setObjectName(QStringLiteral("loginCard"));
     setAccessibleName(QString::fromUtf8(LoginTexts::signIn));
@@ -109,23 +101,23 @@ LuxuryLoginCard::LuxuryLoginCard(LoginState* state, FrostedBackdrop* backdrop, c
 
     column_->setSpacing(0);
     auto* heading = new QVBoxLayout;
-    heading->setSpacing(6);
+    heading->setSpacing(st.headingSpacing);
     heading->addWidget(title_);
     heading->addWidget(subtitle_);
     column_->addLayout(heading);
     for (QWidget* item : std::initializer_list<QWidget*>{companyError_, username_, password_, signInError_, signIn_})
         column_->addWidget(item);
-    column_->addLayout(secureAccessDivider(this));
-    column_->addLayout(securityPointsRow(this));
-    QLabel* closing = makeLabel(QString::fromUtf8(LoginTexts::closingLine), closingStyle.font(),
+    column_->addLayout(secureAccessDivider(st, this));
+    column_->addLayout(securityPointsRow(st.securityPoint, this));
+    QLabel* closing = makeLabel(QString::fromUtf8(LoginTexts::closingLine), st.closing.font(),
                                 Theme::mutedGrey, this);
     closing->setAlignment(Qt::AlignHCenter);
     column_->addWidget(closing);
     if (!state_->connection()) {
         chooseCompany_ = new ActionButton(QString::fromUtf8(LoginTexts::chooseCompany), ActionButton::Style::text, this);
         chooseCompany_->setObjectName(QStringLiteral("chooseCompanyButton"));
-        chooseCompany_->setFont(chooseCompanyStyle.font());
-        chooseCompany_->setFixedHeight(chooseCompanyHeight);
+        chooseCompany_->setFont(st.chooseCompany.font());
+        chooseCompany_->setFixedHeight(st.chooseCompanyHeight);
         connect(chooseCompany_, &ActionButton::clicked, state_, &LoginState::chooseCompany);
         column_->addWidget(chooseCompany_, 0, Qt::AlignHCenter);
     }
@@ -142,31 +134,30 @@ LuxuryLoginCard::LuxuryLoginCard(LoginState* state, FrostedBackdrop* backdrop, c
     connect(signIn_, &PremiumSignInButton::clicked, state_, [this] { (void)state_->signIn(); });
     connect(signIn_, &PremiumSignInButton::glowChanged, this, [this] { update(signIn_->glowArea()); });
 
-    setSizes(sizes);
+    setStyle(st);
     refresh();
 }
 
 qreal LuxuryLoginCard::cornerRadius() const
 {
-    return sizes_->cardRadius;
+    return st_->radius;
 }
 
 QSize LuxuryLoginCard::sizeHint() const
 {
-    return {sizes_->cardMaxWidth, QWidget::sizeHint().height()};
+    return {st_->maxWidth, QWidget::sizeHint().height()};
 }
 
-void LuxuryLoginCard::setSizes(const LoginSizes& sizes)
+void LuxuryLoginCard::setStyle(const LoginCardStyle& st)
 {
-    sizes_ = &sizes;
-    column_->setContentsMargins(sizes.cardPaddingHorizontal, sizes.cardPaddingVertical, sizes.cardPaddingHorizontal,
-                                sizes.cardPaddingVertical);
+    st_ = &st;
+    column_->setContentsMargins(st.paddingHorizontal, st.paddingVertical, st.paddingHorizontal, st.paddingVertical);
     updateSpacing();
-    title_->setFont(sizes.cardTitle.font());
-    subtitle_->setFont(sizes.cardSubtitle.font());
-    username_->setFieldHeight(sizes.fieldHeight);
-    password_->setFieldHeight(sizes.fieldHeight);
-    signIn_->setButtonHeight(sizes.signInButtonHeight);
+    title_->setFont(st.title.font());
+    subtitle_->setFont(st.subtitle.font());
+    username_->setStyle(st.field);
+    password_->setStyle(st.field);
+    signIn_->setStyle(st.button);
     updateGeometry();
     update();
 }
@@ -216,7 +207,7 @@ void LuxuryLoginCard::refresh()
 void LuxuryLoginCard::updateSpacing()
 {
     const bool errorShown = state_->companyError().has_value() || state_->signInError().has_value();
-    column_->setSpacing(errorShown ? sizes_->cardSpacingBesideError : sizes_->cardSpacing);
+    column_->setSpacing(errorShown ? st_->spacingBesideError : st_->spacing);
 }
 
 void LuxuryLoginCard::submit()
@@ -245,12 +236,12 @@ const QPixmap& LuxuryLoginCard::glass()
     if (backdrop_)
         backdrop_->paint(painter, this, shape);
     QLinearGradient tint(box.topLeft(), box.bottomRight());
-    tint.setColorAt(0.0, Theme::glassTop);
-    tint.setColorAt(1.0, Theme::glassBottom);
+    tint.setColorAt(0.0, LoginColours::glassTop);
+    tint.setColorAt(1.0, LoginColours::glassBottom);
     painter.fillPath(shape, tint);
-    QLinearGradient sheen(box.topLeft(), QPointF(box.left(), box.top() + box.height() * 0.35));
-    sheen.setColorAt(0.0, withOpacity(Theme::paleGold, sheenOpacity));
-    sheen.setColorAt(1.0, withOpacity(Theme::paleGold, 0));
+    QLinearGradient sheen(box.topLeft(), QPointF(box.left(), box.top() + box.height() * st_->sheenDepth));
+    sheen.setColorAt(0.0, st_->sheenTop);
+    sheen.setColorAt(1.0, st_->sheenBottom);
     painter.fillPath(shape, sheen);
     painter.setPen(QPen(Theme::glassBorder, 1));
     painter.drawPath(shape);

@@ -16,7 +16,7 @@ class IconButton;
 class LoginState;
 class LuxuryTextField;
 class PremiumSignInButton;
-struct LoginSizes;
+struct LoginCardStyle;
 
 // The frosted glass card with the sign-in form. It shows the login state it is given and runs the
 // state's operations from its controls; the typed texts live in the state, so a new card (after a
@@ -24,9 +24,9 @@ struct LoginSizes;
 class LuxuryLoginCard : public QWidget {
     Q_OBJECT
 public:
-    LuxuryLoginCard(LoginState* state, FrostedBackdrop* backdrop, const LoginSizes& sizes, QWidget* parent = nullptr);
+    LuxuryLoginCard(LoginState* state, FrostedBackdrop* backdrop, const LoginCardStyle& st, QWidget* parent = nullptr);
 
-    void setSizes(const LoginSizes& sizes);
+    void setStyle(const LoginCardStyle& st);
     // Brings every item up to date with the state.
     void refresh();
 
@@ -49,7 +49,7 @@ protected:
 private:
     // Enter in a field, once the form is filled in.
     void submit();
-    // Tighter while an error panel shows, as the sizes ask.
+    // Tighter while an error panel shows, as the style asks.
     void updateSpacing();
     // The glass: the blurred scene behind the card under its tint, sheen and border, painted once
     // for its size and place and then drawn as it is.
@@ -57,7 +57,7 @@ private:
 
     LoginState* state_;
     FrostedBackdrop* backdrop_;
-    const LoginSizes* sizes_;
+    const LoginCardStyle* st_;
     QVBoxLayout* column_;
     QLabel* title_;
     QLabel* subtitle_;

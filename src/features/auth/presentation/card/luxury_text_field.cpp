@@ -2,6 +2,7 @@
 
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
+#include "features/auth/presentation/login_style.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -12,16 +13,15 @@
 namespace corvane {
 namespace {
 
-constexpr qreal cornerRadius = 16;
-constexpr int iconSize = 21;
-constexpr int iconLeft = 18;
-constexpr int textLeft = iconLeft + iconSize + 14;
-constexpr TextStyle textStyle{15};
+int textLeft(const LoginTextFieldStyle& st)
+{
+    return st.iconLeft + st.iconSize + st.iconToText;
+}
 
 } // namespace
 
-LuxuryTextField::LuxuryTextField(Icon leadingIcon, const QString& hint, QWidget* parent)
-    : QWidget(parent), leadingIcon_(leadingIcon), edit_(new QLineEdit(this)), row_(new QHBoxLayout(this))
+LuxuryTextField::LuxuryTextField(const LoginTextFieldStyle& st, Icon leadingIcon, const QString& hint, QWidget* parent)
+    : QWidget(parent), st_(&st), leadingIcon_(leadingIcon), edit_(new QLineEdit(this)), row_(new QHBoxLayout(this))
 {
     setFocusProxy(edit_);
     setAccessibleName(hint);
@@ -31,7 +31,7 @@ LuxuryTextField::LuxuryTextField(Icon leadingIcon, const QString& hint, QWidget*
     edit_->setPlaceholderText(hint);
     edit_->setFrame(false);
     edit_->setAttribute(Qt::WA_MacShowFocusRect, false);
-    edit_->setFont(textStyle.font());
+    edit_->setFont(st.text.font());
     // The obscured text shows each character as a bullet, whatever the platform style prefers; the
     // field draws its own box, so the editor has none.
     edit_->setStyleSheet(QStringLiteral(
@@ -46,10 +46,10 @@ LuxuryTextField::LuxuryTextField(Icon leadingIcon, const QString& hint, QWidget*
     edit_->setPalette(palette);
     edit_->installEventFilter(this);
 
-    row_->setContentsMargins(textLeft, 0, 16, 0);
-    row_->setSpacing(4);
+    row_->setContentsMargins(textLeft(st), 0, st.textRight, 0);
+    row_->setSpacing(st.textToButton);
     row_->addWidget(edit_, 1);
-    setFieldHeight(fieldHeight_);
+    setStyle(st);
 }
 
 void LuxuryTextField::setObscured(bool obscured)
@@ -60,18 +60,18 @@ void LuxuryTextField::setObscured(bool obscured)
 void LuxuryTextField::setTrailingButton(QWidget* button)
 {
     row_->addWidget(button, 0, Qt::AlignVCenter);
-    row_->setContentsMargins(textLeft, 0, 8, 0);
+    row_->setContentsMargins(textLeft(*st_), 0, st_->textRightBesideButton, 0);
 }
 
-void LuxuryTextField::setFieldHeight(int height)
+void LuxuryTextField::setStyle(const LoginTextFieldStyle& st)
 {
-    fieldHeight_ = height;
-    setFixedHeight(height);
+    st_ = &st;
+    setFixedHeight(st.height);
 }
 
 QSize LuxuryTextField::sizeHint() const
 {
-    return {280, fieldHeight_};
+    return {st_->widthHint, st_->height};
 }
 
 void LuxuryTextField::paintEvent(QPaintEvent*)
@@ -81,16 +81,17 @@ void LuxuryTextField::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const qreal borderWidth = focused ? 1.5 : 1.0;
+    const qreal borderWidth = focused ? st_->focusedBorderWidth : st_->borderWidth;
     const QRectF box = QRectF(rect()).adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2);
     QPainterPath outline;
-    outline.addRoundedRect(box, cornerRadius, cornerRadius);
-    painter.fillPath(outline, enabled ? Theme::fieldFill : Theme::fieldDisabledFill);
-    const QColor border = !enabled ? Theme::fieldDisabledBorder : focused ? Theme::gold : Theme::fieldBorder;
+    outline.addRoundedRect(box, st_->cornerRadius, st_->cornerRadius);
+    painter.fillPath(outline, enabled ? LoginColours::fieldFill : LoginColours::fieldDisabledFill);
+    const QColor border = !enabled ? LoginColours::fieldDisabledBorder : focused ? Theme::gold : LoginColours::fieldBorder;
     painter.setPen(QPen(border, borderWidth));
     painter.drawPath(outline);
 
-    Icons::paint(painter, QRectF(iconLeft, (height() - iconSize) / 2.0, iconSize, iconSize), Glyph{leadingIcon_},
+    const int iconSize = st_->iconSize;
+    Icons::paint(painter, QRectF(st_->iconLeft, (height() - iconSize) / 2.0, iconSize, iconSize), Glyph{leadingIcon_},
                  !enabled ? Theme::mutedGrey : focused ? Theme::gold : Theme::coolGrey, iconSize);
 }
 

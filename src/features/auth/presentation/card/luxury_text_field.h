@@ -9,19 +9,22 @@ class QLineEdit;
 
 namespace corvane {
 
+struct LoginTextFieldStyle;
+
 // The login card's single-line field: its hint inside (no floating label), filled, with a rounded
 // outline that shows its state: muted when idle, gold with focus, fainter when disabled. A
 // disabled field can be neither focused nor edited.
 class LuxuryTextField : public QWidget {
     Q_OBJECT
 public:
-    LuxuryTextField(Icon leadingIcon, const QString& hint, QWidget* parent = nullptr);
+    LuxuryTextField(const LoginTextFieldStyle& st, Icon leadingIcon, const QString& hint, QWidget* parent = nullptr);
 
     [[nodiscard]] QLineEdit* edit() const { return edit_; }
     void setObscured(bool obscured);
     // Goes after the text, inside the outline (the password's show/hide button).
     void setTrailingButton(QWidget* button);
-    void setFieldHeight(int height);
+    // Its height follows the style.
+    void setStyle(const LoginTextFieldStyle& st);
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
@@ -30,10 +33,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    const LoginTextFieldStyle* st_;
     Icon leadingIcon_;
     QLineEdit* edit_;
     QHBoxLayout* row_;
-    int fieldHeight_ = 56;
 };
 
 } // namespace corvane

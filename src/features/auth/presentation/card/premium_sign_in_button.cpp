@@ -8,6 +8,7 @@
 #include "core/ui/widgets/labels.h"
 #include "core/ui/widgets/spinner.h"
 #include "features/auth/presentation/card/shimmer_band.h"
+#include "features/auth/presentation/login_style.h"
 #include "features/auth/presentation/login_texts.h"
 
 #include <QHBoxLayout>
@@ -20,42 +21,20 @@
 #include <cmath>
 
 namespace corvane {
-namespace {
-constexpr int arrowSize = 20;
-constexpr int signingInSpinner = 24;
-constexpr int verifyingSpinner = 16;
-constexpr TextStyle labelStyle{15, QFont::Bold, 3};
-constexpr qreal sheenOpacity = 0.35;
-constexpr qreal pressedShade = 0.14;
-constexpr qreal focusRingWidth = 2;
-constexpr qreal focusRingInset = 4;
 
-using namespace std::chrono_literals;
-constexpr qreal hoverScale = 1.012;
-constexpr auto scaleDuration = 180ms;
-constexpr auto decorationDuration = 220ms;
-constexpr auto shimmerPeriod = 3400ms;
-// Room for the grown picture: 1.2 % of a button up to 650 wide is under 4 px a side.
-constexpr QMargins scaleReach{4, 1, 4, 1};
-
-SoftShadow glowLook(qreal opacity, qreal blurRadius, qreal spread)
-{
-    return {withOpacity(Theme::gold, opacity), blurRadius, spread, {0, 8}};
-}
-} // namespace
-
-PremiumSignInButton::PremiumSignInButton(int height, QWidget* parent)
+PremiumSignInButton::PremiumSignInButton(const SignInButtonStyle& st, QWidget* parent)
     : HoverButton(parent),
-      scale_(this, 1, scaleDuration, Curves::easeOut),
-      goldShare_(this, 0, decorationDuration, Curves::linear),
-      hoverShare_(this, 0, decorationDuration, Curves::linear),
-      glow_(glowLook(0.32, 20, 0), glowLook(0.48, 28, 1.5)),
-      shimmerController_(this, shimmerPeriod),
-      spinner_(new Spinner(verifyingSpinner, Theme::coolGrey, this)),
-      label_(makeLabel(QString(), labelStyle.font(), Theme::buttonText, this)),
-      arrow_(makeLabel(Icons::glyph(Icon::arrowForward), Icons::font(arrowSize), Theme::buttonText, this)),
+      st_(&st),
+      scale_(this, 1, st.scaleDuration, Curves::easeOut),
+      goldShare_(this, 0, st.decorationDuration, Curves::linear),
+      hoverShare_(this, 0, st.decorationDuration, Curves::linear),
+      glow_(st.restingGlow, st.hoveredGlow),
+      shimmerController_(this, st.shimmerPeriod),
+      spinner_(new Spinner(st.verifyingSpinner, Theme::coolGrey, this)),
+      label_(makeLabel(QString(), st.label.font(), Theme::buttonText, this)),
+      arrow_(makeLabel(Icons::glyph(Icon::arrowForward), Icons::font(st.arrowSize), Theme::buttonText, this)),
       // Made last, so that it lies above the words and the arrow.
-      shimmer_(new ShimmerBand(cornerRadius, this))
+      shimmer_(new ShimmerBand(st.shimmer, st.cornerRadius, this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QString::fromUtf8(LoginTexts::signIn));
@@ -63,20 +42,20 @@ PremiumSignInButton::PremiumSignInButton(int height, QWidget* parent)
     for (QWidget* part : {static_cast<QWidget*>(spinner_), static_cast<QWidget*>(label_), static_cast<QWidget*>(arrow_)})
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 0, 16, 0);
-    row->setSpacing(12);
+    row->setContentsMargins(st.paddingHorizontal, 0, st.paddingHorizontal, 0);
+    row->setSpacing(st.spacing);
     row->addStretch(1);
     row->addWidget(spinner_, 0, Qt::AlignVCenter);
     row->addWidget(label_, 0, Qt::AlignVCenter);
     row->addWidget(arrow_, 0, Qt::AlignVCenter);
     row->addStretch(1);
-    setButtonHeight(height);
+    setStyle(st);
     setStatus(false, false, true);
 
     connect(&scale_.progress(), &AnimationController::ticked, this, [this] {
         MotionLook look;
         look.scale = scale_.value();
-        applyMotion(this, look, scaleReach);
+        applyMotion(this, look, st_->scaleReach);
     });
     connect(&goldShare_.progress(), &AnimationController::ticked, this, [this] {
         update();
@@ -89,14 +68,20 @@ PremiumSignInButton::PremiumSignInButton(int height, QWidget* parent)
     shimmerController_.repeat();
 }
 
-void PremiumSignInButton::setButtonHeight(int height)
+void PremiumSignInButton::setStyle(const SignInButtonStyle& st)
 {
-    setFixedHeight(height);
+    st_ = &st;
+    setFixedHeight(st.height);
 }
 
 QSize PremiumSignInButton::sizeHint() const
 {
-    return {280, height()};
+    return {st_->widthHint, height()};
+}
+
+qreal PremiumSignInButton::cornerRadius() const
+{
+    return st_->cornerRadius;
 }
 
 bool PremiumSignInButton::isActive() const
@@ -121,7 +106,7 @@ void PremiumSignInButton::setStatus(bool enabled, bool isSigningIn, bool isVerif
         goldShare_.jumpTo(enabled ? 1 : 0);
     shimmer_->setVisible(isActive());
 
-    const int spinnerEdge = content_ == Content::signingIn ? signingInSpinner : verifyingSpinner;
+    const int spinnerEdge = content_ == Content::signingIn ? st_->signingInSpinner : st_->verifyingSpinner;
     spinner_->setFixedSize(spinnerEdge, spinnerEdge);
     spinner_->setVisible(content_ != Content::signIn);
     label_->setVisible(content_ != Content::signingIn);
@@ -129,7 +114,7 @@ void PremiumSignInButton::setStatus(bool enabled, bool isSigningIn, bool isVerif
                                                           : QString::fromUtf8(LoginTexts::signInButton));
     arrow_->setVisible(content_ == Content::signIn);
 
-    const QColor ink = enabled ? Theme::buttonText : Theme::buttonDisabledText;
+    const QColor ink = enabled ? Theme::buttonText : LoginColours::buttonDisabledText;
     setLabelColor(label_, ink);
     setLabelColor(arrow_, ink);
     spinner_->setColor(enabled ? Theme::buttonText : Theme::coolGrey);
@@ -145,7 +130,7 @@ void PremiumSignInButton::setHovered(bool hovered)
     if (hovered == hovered_)
         return;
     hovered_ = hovered;
-    scale_.setTarget(hovered ? hoverScale : 1.0);
+    scale_.setTarget(hovered ? st_->hoverScale : 1.0);
     hoverShare_.setTarget(hovered ? 1 : 0);
 }
 
@@ -179,7 +164,7 @@ std::optional<QRectF> PremiumSignInButton::shimmerBand() const
 void PremiumSignInButton::paintGlow(QPainter& painter, const QRectF& box)
 {
     if (glowStrength() > 0)
-        glow_.paint(painter, box, cornerRadius, hoverShare_.value(), glowStrength());
+        glow_.paint(painter, box, cornerRadius(), hoverShare_.value(), glowStrength());
 }
 
 QRect PremiumSignInButton::glowArea() const
@@ -193,7 +178,7 @@ QRegion PremiumSignInButton::opaqueArea() const
     if (!isVisible())
         return {};
     const QRect box = geometry();
-    const int corner = int(std::ceil(cornerRadius));
+    const int corner = int(std::ceil(cornerRadius()));
     return QRegion(box.adjusted(corner, 0, -corner, 0)) + QRegion(box.adjusted(0, corner, 0, -corner));
 }
 
@@ -215,9 +200,9 @@ const QPixmap& PremiumSignInButton::fill(bool gold)
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    shape.addRoundedRect(QRectF(rect()), cornerRadius(), cornerRadius());
     if (!gold) {
-        painter.fillPath(shape, Theme::buttonDisabledFill);
+        painter.fillPath(shape, LoginColours::buttonDisabledFill);
         return picture;
     }
     QLinearGradient metal(rect().topLeft(), rect().topRight());
@@ -227,8 +212,8 @@ const QPixmap& PremiumSignInButton::fill(bool gold)
     painter.fillPath(shape, metal);
     // A sheen on the upper half gives the gold its polish.
     QLinearGradient sheen(rect().topLeft(), QPointF(rect().left(), rect().center().y()));
-    sheen.setColorAt(0.0, withOpacity(Theme::paleGold, sheenOpacity));
-    sheen.setColorAt(1.0, withOpacity(Theme::paleGold, 0));
+    sheen.setColorAt(0.0, st_->sheenTop);
+    sheen.setColorAt(1.0, st_->sheenBottom);
     painter.fillPath(shape, sheen);
     return picture;
 }
@@ -251,15 +236,16 @@ void PremiumSignInButton::paintEvent(QPaintEvent* event)
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    shape.addRoundedRect(QRectF(rect()), cornerRadius(), cornerRadius());
     if (isDown())
-        painter.fillPath(shape, withOpacity(Theme::shadow, pressedShade));
+        painter.fillPath(shape, st_->pressedShade);
     if (hasFocus()) {
         // A ring in the ink of the words, inside the edge: a light one would vanish into the gold.
-        const QRectF ring = QRectF(rect()).adjusted(focusRingInset, focusRingInset, -focusRingInset, -focusRingInset);
-        painter.setPen(QPen(Theme::buttonText, focusRingWidth));
+        const qreal inset = st_->focusRingInset;
+        const QRectF ring = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+        painter.setPen(QPen(Theme::buttonText, st_->focusRingWidth));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(ring, cornerRadius - focusRingInset, cornerRadius - focusRingInset);
+        painter.drawRoundedRect(ring, cornerRadius() - inset, cornerRadius() - inset);
     }
 }
 

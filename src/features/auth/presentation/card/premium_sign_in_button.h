@@ -17,6 +17,7 @@ namespace corvane {
 
 class ShimmerBand;
 class Spinner;
+struct SignInButtonStyle;
 
 // The card's main action, the full width of the card. Enabled it is gold with a gold glow beneath
 // (which the card draws, since it lies on the card); disabled it is a flat grey, and the two fills
@@ -29,9 +30,10 @@ class PremiumSignInButton : public HoverButton {
 public:
     enum class Content { signingIn, verifyingCompany, signIn };
 
-    explicit PremiumSignInButton(int height, QWidget* parent = nullptr);
+    explicit PremiumSignInButton(const SignInButtonStyle& st, QWidget* parent = nullptr);
 
-    void setButtonHeight(int height);
+    // Its height follows the style.
+    void setStyle(const SignInButtonStyle& st);
     void setStatus(bool enabled, bool isSigningIn, bool isVerifyingCompany);
     [[nodiscard]] Content content() const { return content_; }
     // The words on the button; empty while the spinner stands alone.
@@ -62,8 +64,6 @@ public:
     // it but its rounded corners (grown on hover, it still covers that); nothing while hidden.
     [[nodiscard]] QRegion opaqueArea() const;
 
-    static constexpr qreal cornerRadius = 15;
-
 signals:
     // The glow's look changed: the parent repaints glowArea().
     void glowChanged();
@@ -79,6 +79,9 @@ private:
     // The gold or the grey fill, drawn once per size and pixel ratio.
     [[nodiscard]] const QPixmap& fill(bool gold);
 
+    [[nodiscard]] qreal cornerRadius() const;
+
+    const SignInButtonStyle* st_;
     Content content_ = Content::signIn;
     bool hovered_ = false;
     ImplicitTransition scale_;

@@ -1,6 +1,6 @@
 #include "features/auth/presentation/card/shimmer_band.h"
 
-#include "core/theme/theme_palette.h"
+#include "features/auth/presentation/login_style.h"
 #include "core/ui/effects/alpha_mask.h"
 #include "core/ui/effects/gaussian_blur.h"
 #include "core/ui/effects/paint_by_rect.h"
@@ -18,21 +18,14 @@
 namespace corvane {
 namespace {
 
-constexpr qreal widthShare = 0.18;
-constexpr qreal heightShare = 1.7;
-// Turned this far counter-clockwise about its own centre.
-constexpr qreal slantRadians = -0.2;
-constexpr qreal peakOpacity = 0.6;
-const SoftShadow halo{withOpacity(Theme::paleGold, 0.25), 14, 0, {}};
-
-qreal haloMargin()
+qreal haloMargin(const ShimmerStyle& st)
 {
-    return std::ceil(3 * sigmaForBlurRadius(halo.blurRadius));
+    return std::ceil(3 * sigmaForBlurRadius(st.halo.blurRadius));
 }
 
-QSizeF bandSize(QSizeF control)
+QSizeF bandSize(const ShimmerStyle& st, QSizeF control)
 {
-    return {control.width() * widthShare, control.height() * heightShare};
+    return {control.width() * st.widthShare, control.height() * st.heightShare};
 }
 
 qreal snapped(qreal value, qreal dpr)
@@ -42,15 +35,16 @@ qreal snapped(qreal value, qreal dpr)
 
 } // namespace
 
-ShimmerBand::ShimmerBand(qreal cornerRadius, QWidget* parent) : QWidget(parent), cornerRadius_(cornerRadius)
+ShimmerBand::ShimmerBand(const ShimmerStyle& st, qreal cornerRadius, QWidget* parent)
+    : QWidget(parent), st_(st), cornerRadius_(cornerRadius)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-QRectF ShimmerBand::boxFor(QSizeF control, qreal s)
+QRectF ShimmerBand::boxFor(const ShimmerStyle& st, QSizeF control, qreal s)
 {
-    const QSizeF band = bandSize(control);
+    const QSizeF band = bandSize(st, control);
     // Alignment x runs from -1.6 to 1.6: the band's box starts left of the control and ends right of it.
     const qreal alignment = 3.2 * s - 1.6;
     const qreal left = (control.width() - band.width()) / 2 * (1 + alignment);
@@ -71,12 +65,12 @@ void ShimmerBand::setProgress(qreal s)
 
 QSizeF ShimmerBand::pictureSize() const
 {
-    const QSizeF band = bandSize(size());
-    const qreal margin = haloMargin();
+    const QSizeF band = bandSize(st_, size());
+    const qreal margin = haloMargin(st_);
     const qreal width = band.width() + 2 * margin;
     const qreal height = band.height() + 2 * margin;
-    const qreal cos = std::abs(std::cos(slantRadians));
-    const qreal sin = std::abs(std::sin(slantRadians));
+    const qreal cos = std::abs(std::cos(st_.slantRadians));
+    const qreal sin = std::abs(std::sin(st_.slantRadians));
     const qreal dpr = devicePixelRatioF();
     return {std::ceil((width * cos + height * sin) * dpr) / dpr, std::ceil((width * sin + height * cos) * dpr) / dpr};
 }
@@ -110,14 +104,14 @@ const QPixmap& ShimmerBand::picture()
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         const QSizeF logical = pictureSize();
         painter.translate(logical.width() / 2, logical.height() / 2);
-        painter.rotate(slantRadians * 180 / std::numbers::pi);
-        const QSizeF band = bandSize(size());
+        painter.rotate(st_.slantRadians * 180 / std::numbers::pi);
+        const QSizeF band = bandSize(st_, size());
         const QRectF shape(QPointF(-band.width() / 2, -band.height() / 2), band);
-        paintSoftShadow(painter, shape, 0, halo);
+        paintSoftShadow(painter, shape, 0, st_.halo);
         QLinearGradient light(shape.topLeft(), shape.bottomLeft());
-        light.setColorAt(0.0, withOpacity(Theme::glint, 0));
-        light.setColorAt(0.5, withOpacity(Theme::glint, peakOpacity));
-        light.setColorAt(1.0, withOpacity(Theme::glint, 0));
+        light.setColorAt(0.0, st_.lightClear);
+        light.setColorAt(0.5, st_.lightPeak);
+        light.setColorAt(1.0, st_.lightClear);
         painter.fillRect(shape, light);
     }
     picture_ = QPixmap::fromImage(image);

@@ -6,20 +6,22 @@
 
 namespace corvane {
 
+struct ShimmerStyle;
+
 // A slanted band of light that sweeps across a rounded control, above everything in it. It covers
 // its parent (which keeps it the parent's size), ignores the pointer and paints only the band,
 // clipped to the parent's rounded shape, from a picture made once per size.
 class ShimmerBand : public QWidget {
     Q_OBJECT
 public:
-    ShimmerBand(qreal cornerRadius, QWidget* parent);
+    ShimmerBand(const ShimmerStyle& st, qreal cornerRadius, QWidget* parent);
 
     // Moves the band to sweep progress s: at 0 it lies wholly left of the control, at 1 wholly
     // right of it. Repaints only where the band was and is.
     void setProgress(qreal s);
     // The band's box before its slant, in the control's pixels.
-    [[nodiscard]] QRectF box() const { return boxFor(size(), progress_); }
-    [[nodiscard]] static QRectF boxFor(QSizeF control, qreal s);
+    [[nodiscard]] QRectF box() const { return boxFor(st_, size(), progress_); }
+    [[nodiscard]] static QRectF boxFor(const ShimmerStyle& st, QSizeF control, qreal s);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,6 +35,7 @@ private:
     // The control's rounded shape, opaque inside, to cut the band to near its ends.
     const QImage& shape();
 
+    const ShimmerStyle& st_;
     qreal cornerRadius_;
     qreal progress_ = 0;
     QPixmap picture_;

@@ -4,6 +4,7 @@
 #include "core/theme/theme_palette.h"
 #include "core/ui/effects/soft_shadow.h"
 #include "core/ui/widgets/labels.h"
+#include "features/auth/presentation/login_style.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -15,47 +16,6 @@
 
 namespace corvane {
 namespace {
-using namespace std::chrono_literals;
-
-constexpr int tileEdge = 58;
-constexpr qreal tileRadius = 17;
-constexpr int tileToText = 12;
-constexpr TextStyle titleStyle{14, QFont::DemiBold};
-constexpr int glyphSize = 27;
-constexpr int litGlyphSize = 29;
-constexpr qreal litBorderWidth = 1.6;
-constexpr int underlineGap = 4;
-constexpr int underlineThickness = 2;
-constexpr qreal underlineLength = 42;
-
-constexpr std::chrono::milliseconds fadeDuration = 650ms;
-constexpr std::chrono::milliseconds entranceMoveDuration = 650ms;
-constexpr std::chrono::milliseconds settleDuration = 260ms;
-constexpr std::chrono::milliseconds tileDuration = 260ms;
-constexpr std::chrono::milliseconds titleDuration = 240ms;
-constexpr std::chrono::milliseconds underlineDuration = 260ms;
-
-// Where the chip stands: its opacity, its vertical shift as a share of its height, its scale.
-struct Pose {
-    qreal opacity;
-    qreal slide;
-    qreal scale;
-};
-constexpr Pose hiddenPose{0, 0.18, 0.82};
-constexpr Pose restingPose{1, 0, 1};
-constexpr Pose liftedPose{1, -0.075, 1.065};
-
-Pose poseFor(bool shownYet, bool hovered)
-{
-    return !shownYet ? hiddenPose : hovered ? liftedPose : restingPose;
-}
-
-// Below the lifted tile, kept clear of the chip's top edge, where there is no room for it.
-const SoftShadow tileGlow{withOpacity(Theme::gold, 0.34), 8, 0, QPointF(0, 9)};
-const QColor litTileBorder = withOpacity(Theme::gold, 0.72);
-const QColor tileTop = Theme::tileFill.lighter(135);
-const QColor litTileTop = Theme::tileFill.lighter(210);
-const QColor litTileBottom = Theme::tileFill.lighter(150);
 
 QColor blend(const QColor& from, const QColor& to, qreal t)
 {
@@ -70,31 +30,33 @@ QColor blend(const QColor& from, const QColor& to, qreal t)
 
 } // namespace
 
-Capability::Capability(Icon icon, const QString& title, const QString& subtitle, std::chrono::milliseconds delay,
-                       QWidget* parent)
+Capability::Capability(const CapabilityStyle& st, Icon icon, const QString& title, const QString& subtitle,
+                       std::chrono::milliseconds delay, QWidget* parent)
     : QWidget(parent),
+      st_(st),
       icon_(icon),
-      title_(makeLabel(title, titleStyle.font(), Theme::nearWhite, this)),
+      title_(makeLabel(title, st.title.font(), Theme::nearWhite, this)),
       subtitle_(makeLabel(subtitle, TextStyles::caption.font(), Theme::coolGrey, this)),
       delay_(this, delay),
-      opacity_(this, hiddenPose.opacity, fadeDuration, Curves::easeOutCubic),
-      slide_(this, hiddenPose.slide, entranceMoveDuration, Curves::easeOutCubic),
-      scale_(this, hiddenPose.scale, entranceMoveDuration, Curves::easeOutCubic),
-      tileHighlight_(this, 0, tileDuration, Curves::easeOutCubic),
-      titleHighlight_(this, 0, titleDuration, Curves::linear),
-      underline_(this, 0, underlineDuration, Curves::easeOutCubic)
+      opacity_(this, st.hidden.opacity, st.fadeDuration, Curves::easeOutCubic),
+      slide_(this, st.hidden.slide, st.entranceMoveDuration, Curves::easeOutCubic),
+      scale_(this, st.hidden.scale, st.entranceMoveDuration, Curves::easeOutCubic),
+      tileHighlight_(this, 0, st.tileDuration, Curves::easeOutCubic),
+      titleHighlight_(this, 0, st.titleDuration, Curves::linear),
+      underline_(this, 0, st.underlineDuration, Curves::easeOutCubic)
 {
-    setFixedWidth(glowRoom + columnWidth);
+    const int glowRoom = st.glowRoom;
+    setFixedWidth(glowRoom + st.columnWidth);
     setAccessibleName(title + QLatin1Char(' ') + subtitle);
     setCursor(Qt::PointingHandCursor);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(glowRoom, tileEdge + tileToText, 0, 0);
-    column->setSpacing(2);
+    column->setContentsMargins(glowRoom, st.tileEdge + st.tileToText, 0, 0);
+    column->setSpacing(st.textSpacing);
     for (QLabel* label : {title_, subtitle_}) {
         label->setWordWrap(true);
         column->addWidget(label);
     }
-    column->addSpacing(underlineGap + underlineThickness);
+    column->addSpacing(st.underlineGap + st.underlineThickness);
     column->addStretch(1);
 
     for (const ImplicitTransition* motion : {&opacity_, &slide_, &scale_})
@@ -136,12 +98,12 @@ QColor Capability::titleColor() const
 
 qreal Capability::underlineWidth() const
 {
-    return underlineLength * underline_.value();
+    return st_.underlineLength * underline_.value();
 }
 
 int Capability::iconSize() const
 {
-    return hovered_ ? litGlyphSize : glyphSize;
+    return hovered_ ? st_.litGlyphSize : st_.glyphSize;
 }
 
 void Capability::enterEvent(QEnterEvent* event)
@@ -168,8 +130,8 @@ void Capability::setHovered(bool hovered)
 
 void Capability::retarget()
 {
-    const Pose pose = poseFor(shownYet_, hovered_);
-    const std::chrono::milliseconds moveDuration = shownYet_ ? settleDuration : entranceMoveDuration;
+    const CapabilityPose& pose = !shownYet_ ? st_.hidden : hovered_ ? st_.lifted : st_.resting;
+    const std::chrono::milliseconds moveDuration = shownYet_ ? st_.settleDuration : st_.entranceMoveDuration;
     opacity_.setTarget(pose.opacity);
     slide_.setTarget(pose.slide, moveDuration);
     scale_.setTarget(pose.scale, moveDuration);
@@ -187,21 +149,23 @@ void Capability::showLook()
 // Enough for the largest lift, drop and growth of any pose.
 QMargins Capability::motionReach() const
 {
-    const qreal growth = (liftedPose.scale - 1) / 2;
+    const qreal growth = (st_.lifted.scale - 1) / 2;
     const int sides = qCeil(growth * width()) + 1;
-    return {sides, qCeil((growth - liftedPose.slide) * height()) + 1, sides,
-            qCeil((growth + hiddenPose.slide) * height()) + 1};
+    return {sides, qCeil((growth - st_.lifted.slide) * height()) + 1, sides,
+            qCeil((growth + st_.hidden.slide) * height()) + 1};
 }
 
 QRect Capability::tileArea() const
 {
-    const QRect tile(glowRoom, 0, tileEdge, tileEdge);
-    return tile.adjusted(-glowRoom, 0, glowRoom, qCeil(tileGlow.offset.y()) + glowRoom) & rect();
+    const int glowRoom = st_.glowRoom;
+    const QRect tile(glowRoom, 0, st_.tileEdge, st_.tileEdge);
+    return tile.adjusted(-glowRoom, 0, glowRoom, qCeil(st_.tileGlow.offset.y()) + glowRoom) & rect();
 }
 
 QRect Capability::underlineArea() const
 {
-    return {glowRoom, subtitle_->geometry().bottom() + 1 + underlineGap, qCeil(underlineLength), underlineThickness};
+    return {st_.glowRoom, subtitle_->geometry().bottom() + 1 + st_.underlineGap, qCeil(st_.underlineLength),
+            st_.underlineThickness};
 }
 
 void Capability::resizeEvent(QResizeEvent* event)
@@ -217,22 +181,22 @@ void Capability::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal lit = tileHighlight();
     if (event->rect().intersects(tileArea())) {
-        const QRectF tile(glowRoom, 0, tileEdge, tileEdge);
+        const QRectF tile(st_.glowRoom, 0, st_.tileEdge, st_.tileEdge);
         if (lit > 0) {
             painter.save();
             painter.setOpacity(lit);
-            paintSoftShadow(painter, tile, tileRadius, tileGlow);
+            paintSoftShadow(painter, tile, st_.tileRadius, st_.tileGlow);
             painter.restore();
         }
-        const qreal borderWidth = 1 + (litBorderWidth - 1) * lit;
+        const qreal borderWidth = 1 + (st_.litBorderWidth - 1) * lit;
         const QRectF edge = tile.adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2);
         QPainterPath shape;
-        shape.addRoundedRect(edge, tileRadius, tileRadius);
+        shape.addRoundedRect(edge, st_.tileRadius, st_.tileRadius);
         QLinearGradient fill(edge.topLeft(), edge.bottomRight());
-        fill.setColorAt(0, blend(tileTop, litTileTop, lit));
-        fill.setColorAt(1, blend(Theme::tileFill, litTileBottom, lit));
+        fill.setColorAt(0, blend(st_.tileTop, st_.litTileTop, lit));
+        fill.setColorAt(1, blend(Theme::tileFill, st_.litTileBottom, lit));
         painter.fillPath(shape, fill);
-        painter.setPen(QPen(blend(Theme::tileBorder, litTileBorder, lit), borderWidth));
+        painter.setPen(QPen(blend(Theme::tileBorder, st_.litTileBorder, lit), borderWidth));
         painter.drawPath(shape);
         Icons::paint(painter, edge, Glyph{icon_}, hovered_ ? Theme::lightGold : Theme::gold, iconSize());
     }

@@ -14,15 +14,17 @@ class QLabel;
 
 namespace corvane {
 
+struct CapabilityStyle;
+
 // One capability of the product on the hero panel: a tile with its symbol over a title, a
-// subtitle and a gold underline, in a column 92 wide. The chip stays hidden (transparent, low and
+// subtitle and a gold underline, in a column of its style's width. The chip stays hidden (transparent, low and
 // small) until its delay has passed since it was made, then rises into place; the pointer lifts
 // it and lights its tile, title and underline. It does nothing on a click.
 class Capability : public QWidget {
     Q_OBJECT
 public:
-    Capability(Icon icon, const QString& title, const QString& subtitle, std::chrono::milliseconds delay,
-               QWidget* parent = nullptr);
+    Capability(const CapabilityStyle& st, Icon icon, const QString& title, const QString& subtitle,
+               std::chrono::milliseconds delay, QWidget* parent = nullptr);
 
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -38,11 +40,6 @@ public:
     [[nodiscard]] qreal underlineWidth() const;
     [[nodiscard]] int iconSize() const;
 
-    static constexpr int columnWidth = 92;
-    // Room left of the column for the lit tile's glow: the chip is this much wider than its
-    // column, which its layout takes back from the spacing before it.
-    static constexpr int glowRoom = 12;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -57,6 +54,7 @@ private:
     [[nodiscard]] QRect tileArea() const;
     [[nodiscard]] QRect underlineArea() const;
 
+    const CapabilityStyle& st_;
     Icon icon_;
     QLabel* title_;
     QLabel* subtitle_;

@@ -8,6 +8,7 @@
 #include "core/ui/widgets/rule.h"
 #include "core/ui/widgets/spinner.h"
 #include "features/auth/presentation/hero/company_logo.h"
+#include "features/auth/presentation/login_style.h"
 #include "features/auth/presentation/login_texts.h"
 
 #include <QHBoxLayout>
@@ -16,21 +17,14 @@
 #include <QVBoxLayout>
 
 namespace corvane {
-namespace {
-constexpr qreal cornerRadius = 18;
-constexpr int spinnerDiameter = 16;
-constexpr int ruleHeight = 34;
-constexpr TextStyle nameStyle{15, QFont::DemiBold};
-constexpr TextStyle currencyStyle{12, QFont::Normal, 0.4};
-} // namespace
-
-CompanyIdentityBadge::CompanyIdentityBadge(QWidget* parent) : QWidget(parent), row_(new QHBoxLayout(this))
+CompanyIdentityBadge::CompanyIdentityBadge(const CompanyBadgeStyle& st, QWidget* parent)
+    : QWidget(parent), st_(st), row_(new QHBoxLayout(this))
 {
     setObjectName(QStringLiteral("companyBadge"));
-    setMaximumWidth(maximumWidth);
+    setMaximumWidth(st.maximumWidth);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    row_->setContentsMargins(14, 12, 20, 12);
-    row_->setSpacing(12);
+    row_->setContentsMargins(st.padding);
+    row_->setSpacing(st.spacing);
     hide();
 }
 
@@ -55,7 +49,7 @@ void CompanyIdentityBadge::setIdentity(const std::optional<CompanyIdentity>& com
     clear();
 
     if (showsVerifying) {
-        row_->addWidget(new Spinner(spinnerDiameter, Theme::gold, this));
+        row_->addWidget(new Spinner(st_.spinnerDiameter, Theme::gold, this));
         row_->addWidget(makeLabel(QString::fromUtf8(LoginTexts::verifyingCompanyServer), TextStyles::body.font(),
                                   Theme::coolGrey, this));
         setAccessibleName(QString::fromUtf8(LoginTexts::verifyingCompanyServer));
@@ -69,16 +63,16 @@ void CompanyIdentityBadge::setIdentity(const std::optional<CompanyIdentity>& com
     }
 
     const QString name = displayText(shown->name());
-    logo_ = new CompanyLogo(shown->logo(), this);
+    logo_ = new CompanyLogo(st_.logo, shown->logo(), this);
     row_->addWidget(logo_);
     auto* names = new QVBoxLayout;
-    names->setSpacing(2);
-    names->addWidget(makeLabel<ElidedLabel>(name, nameStyle.font(), Theme::nearWhite, this));
+    names->setSpacing(st_.namesSpacing);
+    names->addWidget(makeLabel<ElidedLabel>(name, st_.name.font(), Theme::nearWhite, this));
     names->addWidget(makeLabel(displayText(shown->currency()) + QString::fromUtf8(LoginTexts::verifiedCompanySuffix),
-                               currencyStyle.font(), Theme::gold, this));
+                               st_.currency.font(), Theme::gold, this));
     row_->addLayout(names);
     auto* rule = new Rule(Qt::Vertical, Theme::rule, 1, this);
-    rule->setFixedHeight(ruleHeight);
+    rule->setFixedHeight(st_.ruleHeight);
     row_->addWidget(rule);
     row_->addWidget(makeLabel<ElidedLabel>(QString::fromUtf8(LoginTexts::trustedWorkspace), TextStyles::body.font(),
                                            Theme::coolGrey, this));
@@ -91,14 +85,14 @@ void CompanyIdentityBadge::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath box;
-    box.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
+    box.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), st_.cornerRadius, st_.cornerRadius);
     painter.fillPath(box, Theme::badgeFill);
     painter.setPen(QPen(Theme::badgeBorder, 1));
     painter.drawPath(box);
 }
 
-CompactCompanyHeader::CompactCompanyHeader(QWidget* parent)
-    : QWidget(parent), badge_(new CompanyIdentityBadge(this))
+CompactCompanyHeader::CompactCompanyHeader(const CompanyBadgeStyle& st, QWidget* parent)
+    : QWidget(parent), badge_(new CompanyIdentityBadge(st, this))
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

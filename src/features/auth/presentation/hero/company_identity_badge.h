@@ -11,19 +11,18 @@ class QHBoxLayout;
 namespace corvane {
 
 class CompanyLogo;
+struct CompanyBadgeStyle;
 
 // Who the company server is: while the check runs a spinner and "Verifying company server...",
 // then the verified company's logo, name and currency; nothing (and no space) without a company.
 class CompanyIdentityBadge : public QWidget {
     Q_OBJECT
 public:
-    explicit CompanyIdentityBadge(QWidget* parent = nullptr);
+    explicit CompanyIdentityBadge(const CompanyBadgeStyle& st, QWidget* parent = nullptr);
 
     void setIdentity(const std::optional<CompanyIdentity>& company, bool isVerifyingCompany);
     // The logo of the company shown, or nullptr.
     [[nodiscard]] CompanyLogo* logo() const { return logo_; }
-
-    static constexpr int maximumWidth = 520;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,6 +30,7 @@ protected:
 private:
     void clear();
 
+    const CompanyBadgeStyle& st_;
     QHBoxLayout* row_;
     CompanyLogo* logo_ = nullptr;
     std::optional<CompanyIdentity> shownCompany_;
@@ -41,7 +41,7 @@ private:
 class CompactCompanyHeader : public QWidget {
     Q_OBJECT
 public:
-    explicit CompactCompanyHeader(QWidget* parent = nullptr);
+    explicit CompactCompanyHeader(const CompanyBadgeStyle& st, QWidget* parent = nullptr);
 
     // Shows the badge for the company, and nothing at all when the badge has nothing to show.
     void setIdentity(const std::optional<CompanyIdentity>& company, bool isVerifyingCompany);

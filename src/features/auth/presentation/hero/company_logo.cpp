@@ -3,6 +3,7 @@
 #include "core/network/curl_session.h"
 #include "core/theme/theme_palette.h"
 #include "core/ui/widgets/icons.h"
+#include "features/auth/presentation/login_style.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -12,8 +13,6 @@
 namespace corvane {
 namespace {
 
-constexpr qreal cornerRadius = 11;
-constexpr int buildingGlyphSize = 22;
 const QList<QByteArray> rasterFormats = {"png", "jpeg", "gif", "webp", "bmp"};
 
 // Only secure web addresses: an address the server names must not make the client read local
@@ -30,10 +29,11 @@ std::optional<QUrl> secureWebAddress(const std::optional<std::string>& text)
 
 } // namespace
 
-CompanyLogo::CompanyLogo(const std::optional<std::string>& logoUrl, QWidget* parent, LogoFetchLimits limits)
-    : QWidget(parent), limits_(limits)
+CompanyLogo::CompanyLogo(const CompanyLogoStyle& st, const std::optional<std::string>& logoUrl, QWidget* parent,
+                         LogoFetchLimits limits)
+    : QWidget(parent), st_(st), limits_(limits)
 {
-    setFixedSize(edge, edge);
+    setFixedSize(st.edge, st.edge);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (const auto url = secureWebAddress(logoUrl))
         fetch(*url);
@@ -43,7 +43,7 @@ CompanyLogo::CompanyLogo(const std::optional<std::string>& logoUrl, QWidget* par
 
 QSize CompanyLogo::sizeHint() const
 {
-    return {edge, edge};
+    return {st_.edge, st_.edge};
 }
 
 CompanyLogo::~CompanyLogo() = default;
@@ -74,7 +74,7 @@ QCoro::Task<> CompanyLogo::fetch(QUrl url)
         co_return;
     }
     const qreal dpr = devicePixelRatioF();
-    image_ = image->scaled((QSizeF(edge, edge) * dpr).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    image_ = image->scaled((QSizeF(st_.edge, st_.edge) * dpr).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     image_.setDevicePixelRatio(dpr);
     settle(Look::image);
 }
@@ -113,21 +113,21 @@ void CompanyLogo::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QPainterPath tile;
-    tile.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
+    tile.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), st_.cornerRadius, st_.cornerRadius);
     switch (look_) {
     case Look::waiting:
         return;
     case Look::image: {
         painter.setClipPath(tile);
         const QSizeF shown = image_.deviceIndependentSize();
-        painter.drawImage(QRectF(QPointF((edge - shown.width()) / 2, (edge - shown.height()) / 2), shown), image_);
+        painter.drawImage(QRectF(QPointF((st_.edge - shown.width()) / 2, (st_.edge - shown.height()) / 2), shown), image_);
         return;
     }
     case Look::fallback:
         painter.fillPath(tile, Theme::tileFill);
         painter.setPen(QPen(Theme::gold, 1));
         painter.drawPath(tile);
-        Icons::paint(painter, rect(), Glyph{Icon::apartment}, Theme::gold, buildingGlyphSize);
+        Icons::paint(painter, rect(), Glyph{Icon::apartment}, Theme::gold, st_.buildingGlyphSize);
         return;
     }
 }

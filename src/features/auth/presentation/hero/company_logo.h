@@ -15,6 +15,7 @@
 namespace corvane {
 
 class CurlSession;
+struct CompanyLogoStyle;
 
 // How far a logo fetch may go before the tile takes the logo's place.
 struct LogoFetchLimits {
@@ -26,7 +27,7 @@ struct LogoFetchLimits {
     int maxEdge = 1024; // pixels on either side, as the image declares them before it is decoded
 };
 
-// The company's own logo, 40 × 40: fetched by a plain image request (no company header, no
+// The company's own logo, a square of its style's edge: fetched by a plain image request (no company header, no
 // token) from the https address the company server names, within the limits, and shown when it
 // is a raster image (PNG, JPEG, GIF, WebP or BMP). Without such an
 // address (an http logo counts as none: it sits in a badge that says "Verified company"), or
@@ -36,14 +37,12 @@ class CompanyLogo : public QWidget {
 public:
     enum class Look { waiting, image, fallback };
 
-    explicit CompanyLogo(const std::optional<std::string>& logoUrl, QWidget* parent = nullptr,
-                         LogoFetchLimits limits = {});
+    CompanyLogo(const CompanyLogoStyle& st, const std::optional<std::string>& logoUrl, QWidget* parent = nullptr,
+                LogoFetchLimits limits = {});
     ~CompanyLogo() override;
 
     [[nodiscard]] Look look() const { return look_; }
     [[nodiscard]] QSize sizeHint() const override;
-
-    static constexpr int edge = 40;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,6 +52,7 @@ private:
     [[nodiscard]] std::optional<QImage> decode(const QByteArray& bytes) const;
     void settle(Look look);
 
+    const CompanyLogoStyle& st_;
     LogoFetchLimits limits_;
     Look look_ = Look::waiting;
     QImage image_;

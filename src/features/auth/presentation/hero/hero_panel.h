@@ -14,7 +14,8 @@ namespace corvane {
 class CompanyIdentityBadge;
 class FlowLayout;
 class HeroTitle;
-struct LoginSizes;
+struct CompanyBadgeStyle;
+struct HeroStyle;
 
 // The welcome beside the login card on the desktop: the product name, its promise, the four
 // capabilities and the company badge, in a left-aligned column centred vertically. Items other
@@ -22,12 +23,10 @@ struct LoginSizes;
 class HeroPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit HeroPanel(const LoginSizes& sizes, QWidget* parent = nullptr);
+    HeroPanel(const HeroStyle& st, const CompanyBadgeStyle& badge, QWidget* parent = nullptr);
 
-    void setSizes(const LoginSizes& sizes);
+    void setStyle(const HeroStyle& st);
     void setIdentity(const std::optional<CompanyIdentity>& company, bool isVerifyingCompany);
-
-    static constexpr int maximumContentWidth = 650;
 
 private:
     QVBoxLayout* column_;

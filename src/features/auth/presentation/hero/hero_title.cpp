@@ -3,6 +3,7 @@
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
 #include "core/ui/effects/gaussian_blur.h"
+#include "features/auth/presentation/login_style.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,11 +12,6 @@
 
 namespace corvane {
 namespace {
-
-constexpr int verticalPadding = 10;
-constexpr qreal glowStrength = 0.42;
-constexpr qreal glowSigmaShare = 0.12; // of the type size
-constexpr qreal letterSpacingShare = 0.04; // of the type size
 
 QString goldText()
 {
@@ -29,23 +25,23 @@ QString whiteText()
 
 } // namespace
 
-HeroTitle::HeroTitle(qreal pixelSize, QWidget* parent) : QWidget(parent), pixelSize_(pixelSize)
+HeroTitle::HeroTitle(const HeroTitleStyle& st, QWidget* parent) : QWidget(parent), st_(&st)
 {
     setAccessibleName(goldText() + whiteText());
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void HeroTitle::setPixelSize(qreal pixelSize)
+void HeroTitle::setStyle(const HeroTitleStyle& st)
 {
-    pixelSize_ = pixelSize;
+    st_ = &st;
     updateGeometry();
     update();
 }
 
 QFont HeroTitle::titleFont() const
 {
-    return TextStyle{pixelSize_, QFont::Bold, pixelSize_ * letterSpacingShare}.font();
+    return TextStyle{st_->pixelSize, QFont::Bold, st_->pixelSize * st_->letterSpacingShare}.font();
 }
 
 QSizeF HeroTitle::naturalTextSize() const
@@ -56,7 +52,7 @@ QSizeF HeroTitle::naturalTextSize() const
 
 qreal HeroTitle::scaleFor(int width) const
 {
-    const qreal room = width - 2.0 * glowPadding;
+    const qreal room = width - 2.0 * st_->glowPadding;
     return std::clamp(room / naturalTextSize().width(), 0.05, 1.0);
 }
 
@@ -68,28 +64,28 @@ qreal HeroTitle::scale() const
 QSize HeroTitle::sizeHint() const
 {
     const QSizeF text = naturalTextSize();
-    return {static_cast<int>(std::ceil(text.width())) + 2 * glowPadding,
-            static_cast<int>(std::ceil(text.height())) + 2 * verticalPadding};
+    return {static_cast<int>(std::ceil(text.width())) + 2 * st_->glowPadding,
+            static_cast<int>(std::ceil(text.height())) + 2 * st_->verticalPadding};
 }
 
 QSize HeroTitle::minimumSizeHint() const
 {
-    return {2 * glowPadding + 40, heightForWidth(2 * glowPadding + 40)};
+    return {2 * st_->glowPadding + 40, heightForWidth(2 * st_->glowPadding + 40)};
 }
 
 int HeroTitle::heightForWidth(int width) const
 {
-    return static_cast<int>(std::ceil(naturalTextSize().height() * scaleFor(width))) + 2 * verticalPadding;
+    return static_cast<int>(std::ceil(naturalTextSize().height() * scaleFor(width))) + 2 * st_->verticalPadding;
 }
 
 const QPixmap& HeroTitle::glow(qreal scale)
 {
     const qreal dpr = devicePixelRatioF();
-    const QString key = QStringLiteral("%1:%2:%3").arg(pixelSize_).arg(scale).arg(dpr);
+    const QString key = QStringLiteral("%1:%2:%3").arg(st_->pixelSize).arg(scale).arg(dpr);
     if (key == glowKey_)
         return glow_;
     const QFontMetricsF metrics(titleFont());
-    const qreal sigma = pixelSize_ * glowSigmaShare * scale;
+    const qreal sigma = st_->pixelSize * st_->glowSigmaShare * scale;
     const qreal margin = std::ceil(3 * sigma);
     const QSizeF logical(metrics.horizontalAdvance(goldText()) * scale + 2 * margin,
                          (metrics.ascent() + metrics.descent()) * scale + 2 * margin);
@@ -102,7 +98,7 @@ const QPixmap& HeroTitle::glow(qreal scale)
         painter.translate(margin, margin);
         painter.scale(scale, scale);
         painter.setFont(titleFont());
-        painter.setPen(withOpacity(Theme::gold, glowStrength));
+        painter.setPen(st_->glow);
         painter.drawText(QPointF(0, metrics.ascent()), goldText());
     }
     glow_ = QPixmap::fromImage(gaussianBlurred(image, sigma * dpr));
@@ -113,7 +109,7 @@ const QPixmap& HeroTitle::glow(qreal scale)
 
 QPointF HeroTitle::textOrigin() const
 {
-    return {static_cast<qreal>(glowPadding), (height() - naturalTextSize().height() * scale()) / 2};
+    return {static_cast<qreal>(st_->glowPadding), (height() - naturalTextSize().height() * scale()) / 2};
 }
 
 QList<PaintedText> HeroTitle::paintedTexts() const

@@ -1,20 +1,23 @@
 #pragma once
 
 #include "core/ui/widgets/painted_text.h"
+
 #include <QPixmap>
 #include <QWidget>
 
 namespace corvane {
 
+struct HeroTitleStyle;
+
 // The product name on the hero panel as one line of two runs, "CORVANE " in gold with a soft glow
 // and "ONE" in near-white. A panel narrower than the line shrinks it uniformly, never enlarges it;
-// it stays left-aligned. The widget leaves `glowPadding` around the text for the glow.
+// it stays left-aligned. The widget leaves its style's glow padding around the text for the glow.
 class HeroTitle : public QWidget, public PaintedTextSource {
     Q_OBJECT
 public:
-    explicit HeroTitle(qreal pixelSize, QWidget* parent = nullptr);
+    explicit HeroTitle(const HeroTitleStyle& st, QWidget* parent = nullptr);
 
-    void setPixelSize(qreal pixelSize);
+    void setStyle(const HeroTitleStyle& st);
     // The factor the line is drawn at in the present width: 1, or less when it had to shrink.
     [[nodiscard]] qreal scale() const;
     [[nodiscard]] QSize sizeHint() const override;
@@ -24,7 +27,6 @@ public:
     // The two runs as drawn at the present width.
     [[nodiscard]] QList<PaintedText> paintedTexts() const override;
 
-    static constexpr int glowPadding = 22;
     static constexpr auto goldRun = "CORVANE ";
     static constexpr auto whiteRun = "ONE";
 
@@ -39,7 +41,7 @@ private:
     [[nodiscard]] QPointF textOrigin() const;
     [[nodiscard]] const QPixmap& glow(qreal scale);
 
-    qreal pixelSize_;
+    const HeroTitleStyle* st_;
     QPixmap glow_;
     QString glowKey_;
 };

@@ -3,13 +3,11 @@
 #include "core/ui/widgets/see_through_scroll_area.h"
 #include "features/auth/presentation/brand/breathing_gold_frame.h"
 #include "features/auth/presentation/brand/luxury_footer.h"
-#include "features/auth/presentation/brand/official_logo.h"
 #include "features/auth/presentation/brand/top_brand_bar.h"
 #include "features/auth/presentation/card/luxury_login_card.h"
 #include "features/auth/presentation/hero/hero_panel.h"
-#include "features/auth/presentation/hero/hero_title.h"
 #include "features/auth/presentation/login_reveal.h"
-#include "features/auth/presentation/login_sizes.h"
+#include "features/auth/presentation/login_style.h"
 #include "features/auth/presentation/login_state.h"
 
 #include <QHBoxLayout>
@@ -17,14 +15,7 @@
 #include <QVBoxLayout>
 
 namespace corvane {
-namespace {
-
-constexpr int heroShares = 11;
-constexpr int cardShares = 8;
-
-} // namespace
-
-DesktopLoginLayout::DesktopLoginLayout(LoginState* state, FrostedBackdrop* backdrop, const LoginSizes& sizes,
+DesktopLoginLayout::DesktopLoginLayout(LoginState* state, FrostedBackdrop* backdrop, const LoginStyle& st,
                                        QWidget* parent)
     : QWidget(parent),
       state_(state),
@@ -32,11 +23,11 @@ DesktopLoginLayout::DesktopLoginLayout(LoginState* state, FrostedBackdrop* backd
       brandRow_(new QHBoxLayout),
       mainRow_(new QHBoxLayout),
       footerRow_(new QHBoxLayout),
-      brandBar_(new TopBrandBar(sizes, this)),
-      hero_(new HeroPanel(sizes, this)),
+      brandBar_(new TopBrandBar(st.brandBar, this)),
+      hero_(new HeroPanel(st.hero, st.companyBadge, this)),
       cardRegion_(nullptr),
-      card_(new LuxuryLoginCard(state, backdrop, sizes)),
-      frame_(new BreathingGoldFrame(card_->cornerRadius(), card_))
+      card_(new LuxuryLoginCard(state, backdrop, st.card)),
+      frame_(new BreathingGoldFrame(st.frame, card_->cornerRadius(), card_))
 {
     brandRow_->addWidget(brandBar_);
     column_->addLayout(brandRow_);
@@ -50,39 +41,41 @@ DesktopLoginLayout::DesktopLoginLayout(LoginState* state, FrostedBackdrop* backd
     cardRegion_ = makeSeeThroughScrollArea(regionContent, this);
     // Tab goes from control to control; the region scrolls to the one in focus.
     cardRegion_->setFocusPolicy(Qt::NoFocus);
-    mainRow_->addWidget(hero_, heroShares);
-    mainRow_->addWidget(cardRegion_, cardShares);
+    mainRow_->addWidget(hero_, st.desktopPage.heroShares);
+    mainRow_->addWidget(cardRegion_, st.desktopPage.cardShares);
     column_->addLayout(mainRow_, 1);
 
-    auto* footer = new LuxuryFooter(LuxuryFooter::Form::row, this);
+    auto* footer = new LuxuryFooter(LuxuryFooter::Form::row, st.footer, this);
     footerRow_->addWidget(footer);
     column_->addLayout(footerRow_);
-    setSizes(sizes);
+    setStyle(st);
     refresh();
 
     const AnimationController& cinematic = state->cinematicController();
-    revealRegion(brandBar_, cinematic, &LoginReveal::brand, RevealStarts::topBrandBar);
-    revealRegion(hero_, cinematic, &LoginReveal::hero, RevealStarts::heroPanel);
-    revealRegion(frame_, cinematic, &LoginReveal::login, RevealStarts::desktopCard);
-    revealRegion(footer, cinematic, &LoginReveal::footer, RevealStarts::footer);
+    const RevealStyle& reveal = st.reveal;
+    revealRegion(brandBar_, cinematic, reveal, &LoginReveal::brand, reveal.topBrandBar);
+    revealRegion(hero_, cinematic, reveal, &LoginReveal::hero, reveal.heroPanel);
+    revealRegion(frame_, cinematic, reveal, &LoginReveal::login, reveal.desktopCard);
+    revealRegion(footer, cinematic, reveal, &LoginReveal::footer, reveal.footer);
 }
 
-void DesktopLoginLayout::setSizes(const LoginSizes& sizes)
+void DesktopLoginLayout::setStyle(const LoginStyle& st)
 {
-    const int margin = sizes.pageMarginHorizontal;
-    column_->setContentsMargins(0, sizes.pageMarginTop, 0, sizes.pageMarginBottom);
-    column_->setSpacing(sizes.pageSpacing);
+    const DesktopPageStyle& page = st.desktopPage;
+    const int margin = page.marginHorizontal;
+    column_->setContentsMargins(0, page.marginTop, 0, page.marginBottom);
+    column_->setSpacing(page.spacing);
     // The logo's glow, the hero title's glow and the card's frame reach into the page margin, so
     // that the logo, the text and the card themselves line up with the footer.
-    brandRow_->setContentsMargins(margin - OfficialLogo::glowMargin, 0, margin, 0);
-    mainRow_->setContentsMargins(margin - HeroTitle::glowPadding, 0, margin - BreathingGoldFrame::margin, 0);
-    mainRow_->setSpacing(sizes.heroGap);
+    brandRow_->setContentsMargins(margin - st.brandBar.logo.glowMargin, 0, margin, 0);
+    mainRow_->setContentsMargins(margin - st.hero.title.glowPadding, 0, margin - st.frame.margin, 0);
+    mainRow_->setSpacing(page.heroGap);
     footerRow_->setContentsMargins(margin, 0, margin, 0);
 
-    brandBar_->setSizes(sizes);
-    hero_->setSizes(sizes);
-    card_->setSizes(sizes);
-    card_->setMaximumWidth(sizes.cardMaxWidth);
+    brandBar_->setStyle(st.brandBar);
+    hero_->setStyle(st.hero);
+    card_->setStyle(st.card);
+    card_->setMaximumWidth(st.card.maxWidth);
     frame_->setCornerRadius(card_->cornerRadius());
     // A scroll area would otherwise give up width the card cannot do without.
     cardRegion_->setMinimumWidth(frame_->minimumSizeHint().width());

@@ -14,18 +14,17 @@ class HeroPanel;
 class LoginState;
 class LuxuryLoginCard;
 class TopBrandBar;
-struct LoginSizes;
+struct LoginStyle;
 
-// The page from 600 wide: the brand bar; the hero panel (11 shares) beside the card region
-// (8 shares), where the card stands at the right, centred vertically, scrolling when taller than
+// The page from the phone width up: the brand bar; the hero panel beside the card region (in the
+// shares the style gives them), where the card stands at the right, centred vertically, scrolling when taller than
 // the region; the footer row.
 class DesktopLoginLayout : public QWidget {
     Q_OBJECT
 public:
-    DesktopLoginLayout(LoginState* state, FrostedBackdrop* backdrop, const LoginSizes& sizes,
-                       QWidget* parent = nullptr);
+    DesktopLoginLayout(LoginState* state, FrostedBackdrop* backdrop, const LoginStyle& st, QWidget* parent = nullptr);
 
-    void setSizes(const LoginSizes& sizes);
+    void setStyle(const LoginStyle& st);
     void refresh();
     [[nodiscard]] LuxuryLoginCard* card() const { return card_; }
 

@@ -33,14 +33,20 @@ std::optional<FieldFocus> fieldFocus(const LuxuryLoginCard* card)
     return std::nullopt;
 }
 
+// The background, its atmosphere, the glass's blur and the entrance are the same in either set.
+const LoginStyle& sharedStyle()
+{
+    return loginStyle(false);
+}
+
 } // namespace
 
 LoginBody::LoginBody(LoginState* state, QWidget* parent)
     : QWidget(parent),
       state_(state),
-      background_(new LuxuryBackground(this)),
-      atmosphere_(new CinematicAtmosphere(this)),
-      backdrop_(this)
+      background_(new LuxuryBackground(sharedStyle().background, this)),
+      atmosphere_(new CinematicAtmosphere(sharedStyle().atmosphere, this)),
+      backdrop_(this, sharedStyle())
 {
     setMinimumSize(1, 1);
     arrange(chooseLoginLayout(size()));
@@ -51,7 +57,7 @@ LoginBody::LoginBody(LoginState* state, QWidget* parent)
 
 void LoginBody::followReveal()
 {
-    const double stage = LoginReveal::at(state_->cinematicController().value()).background;
+    const double stage = LoginReveal::at(sharedStyle().reveal, state_->cinematicController().value()).background;
     background_->setReveal(stage);
     atmosphere_->setReveal(stage);
 }
@@ -82,7 +88,7 @@ void LoginBody::arrange(LoginLayoutChoice choice)
     const bool firstTime = !desktop_ && !mobile_;
     if (!firstTime && choice.mobile == choice_.mobile) {
         if (desktop_ && choice.compact != choice_.compact)
-            desktop_->setSizes(loginSizes(choice.compact));
+            desktop_->setStyle(loginStyle(choice.compact));
         choice_ = choice;
         (desktop_ ? static_cast<QWidget*>(desktop_) : mobile_)->setGeometry(rect());
         return;
@@ -95,9 +101,9 @@ void LoginBody::arrange(LoginLayoutChoice choice)
     mobile_ = nullptr;
     QWidget* layout = nullptr;
     if (choice.mobile)
-        layout = mobile_ = new MobileLoginLayout(state_, &backdrop_, loginSizes(choice.compact), this);
+        layout = mobile_ = new MobileLoginLayout(state_, &backdrop_, loginStyle(choice.compact), this);
     else
-        layout = desktop_ = new DesktopLoginLayout(state_, &backdrop_, loginSizes(choice.compact), this);
+        layout = desktop_ = new DesktopLoginLayout(state_, &backdrop_, loginStyle(choice.compact), this);
     choice_ = choice;
     layout->setGeometry(rect());
     layout->show();

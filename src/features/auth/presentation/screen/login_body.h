@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/auth/presentation/backdrop/frosted_backdrop.h"
-#include "features/auth/presentation/login_sizes.h"
+#include "features/auth/presentation/login_style.h"
 
 #include <QWidget>
 

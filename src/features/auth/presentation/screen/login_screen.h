@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/navigation/screen.h"
-#include "features/auth/presentation/login_sizes.h"
+#include "features/auth/presentation/login_style.h"
 #include "features/company/models/company_connection.h"
 
 #include <optional>

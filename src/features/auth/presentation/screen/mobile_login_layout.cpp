@@ -8,36 +8,35 @@
 #include "features/auth/presentation/hero/company_identity_badge.h"
 #include "features/auth/presentation/login_reveal.h"
 #include "features/auth/presentation/login_state.h"
+#include "features/auth/presentation/login_style.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace corvane {
-namespace {
-// The same side margin as the card's frame, so every item lines up with the card.
-constexpr int sideMargin = BreathingGoldFrame::margin;
-} // namespace
-
-MobileLoginLayout::MobileLoginLayout(LoginState* state, FrostedBackdrop* backdrop, const LoginSizes& sizes,
+MobileLoginLayout::MobileLoginLayout(LoginState* state, FrostedBackdrop* backdrop, const LoginStyle& st,
                                      QWidget* parent)
     : QWidget(parent),
       state_(state),
-      header_(new CompactCompanyHeader),
-      card_(new LuxuryLoginCard(state, backdrop, sizes))
+      header_(new CompactCompanyHeader(st.companyBadge)),
+      card_(new LuxuryLoginCard(state, backdrop, st.card))
 {
+    // The same side margin as the card's frame, so every item lines up with the card.
+    const int sideMargin = st.frame.margin;
+    const MobilePageStyle& mobile = st.mobilePage;
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     // The card's frame makes its own side margin; the other items take theirs.
-    column->setContentsMargins(0, 12, 0, 20);
-    column->setSpacing(12);
-    auto* brand = new MobileBrand;
+    column->setContentsMargins(0, mobile.marginTop, 0, mobile.marginBottom);
+    column->setSpacing(mobile.spacing);
+    auto* brand = new MobileBrand(mobile.brand);
     for (QWidget* item : {static_cast<QWidget*>(brand), static_cast<QWidget*>(header_)})
         item->setContentsMargins(sideMargin, 0, sideMargin, 0);
     column->addWidget(brand);
     column->addWidget(header_);
-    auto* frame = new BreathingGoldFrame(card_->cornerRadius(), card_);
+    auto* frame = new BreathingGoldFrame(st.frame, card_->cornerRadius(), card_);
     column->addWidget(frame);
-    auto* footer = new LuxuryFooter(LuxuryFooter::Form::column);
+    auto* footer = new LuxuryFooter(LuxuryFooter::Form::column, st.footer);
     footer->setContentsMargins(sideMargin, 0, sideMargin, 0);
     column->addWidget(footer);
     column->addStretch(1);
@@ -52,9 +51,10 @@ MobileLoginLayout::MobileLoginLayout(LoginState* state, FrostedBackdrop* backdro
 
     // The company header stays in view from the first frame.
     const AnimationController& cinematic = state->cinematicController();
-    revealRegion(brand, cinematic, &LoginReveal::brand, RevealStarts::mobileBrand);
-    revealRegion(frame, cinematic, &LoginReveal::login, RevealStarts::mobileCard);
-    revealRegion(footer, cinematic, &LoginReveal::footer, RevealStarts::footer);
+    const RevealStyle& reveal = st.reveal;
+    revealRegion(brand, cinematic, reveal, &LoginReveal::brand, reveal.mobileBrand);
+    revealRegion(frame, cinematic, reveal, &LoginReveal::login, reveal.mobileCard);
+    revealRegion(footer, cinematic, reveal, &LoginReveal::footer, reveal.footer);
 }
 
 void MobileLoginLayout::refresh()
