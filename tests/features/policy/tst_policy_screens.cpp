@@ -20,6 +20,7 @@
 #include "support/test_certificate_authority.h"
 #include "support/wait_until.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -83,7 +84,7 @@ QStringList rowNames(const QWidget* screen)
 {
     QStringList names;
     for (const auto* row : screen->findChildren<RememberedCompanyRow*>())
-        names << row->accessibleName();
+        names << row->openButton()->accessibleName();
     names.sort();
     return names;
 }

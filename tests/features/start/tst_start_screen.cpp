@@ -10,6 +10,7 @@
 #include "features/start/presentation/start_state.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -86,9 +87,9 @@ QStringList describeRows(StartScreen* screen)
     std::sort(rows.begin(), rows.end(), [&](QWidget* a, QWidget* b) { return top(a) < top(b); });
     QStringList described;
     for (RememberedCompanyRow* row : rows) {
-        QString text = row->accessibleName();
-        if (!row->accessibleDescription().isEmpty())
-            text += QStringLiteral(" (%1)").arg(row->accessibleDescription());
+        QString text = row->openButton()->accessibleName();
+        if (!row->openButton()->accessibleDescription().isEmpty())
+            text += QStringLiteral(" (%1)").arg(row->openButton()->accessibleDescription());
         if (row->forgetButton() || !row->findChildren<IconButton*>().isEmpty())
             text += QStringLiteral(", can be forgotten");
         described << text;
@@ -233,8 +234,8 @@ private slots:
         StartScreen* next = openStart(storePath_);
         auto rows = next->findChildren<RememberedCompanyRow*>();
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows.first()->accessibleName(), QStringLiteral("Open Acme"));
-        QTest::mouseClick(rows.first(), Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(rows.first()->openButton()->accessibleName(), QStringLiteral("Open Acme"));
+        QTest::mouseClick(rows.first()->openButton(), Qt::LeftButton, {}, QPoint(20, 20));
         QTRY_VERIFY(qobject_cast<LoginScreen*>(navigator_->currentScreen()));
         QCOMPARE(qobject_cast<LoginScreen*>(navigator_->currentScreen())->connection()->apiBaseUrl, validAddress);
 
@@ -259,7 +260,7 @@ private slots:
         const auto names = [start] {
             QStringList shown;
             for (const RememberedCompanyRow* row : start->findChildren<RememberedCompanyRow*>())
-                shown << row->accessibleName();
+                shown << row->openButton()->accessibleName();
             return shown;
         };
         const QStringList before{QStringLiteral("Open Acme HQ"), QStringLiteral("Open Beta"), QStringLiteral("Open Gamma")};
@@ -282,6 +283,34 @@ private slots:
         const auto stored = store.load();
         QCOMPARE(stored.size(), std::size_t(3));
         QCOMPARE(stored[1].companyName, beta.companyName);
+    }
+
+    // A row holds its Open and Forget buttons side by side, for a screen reader too (Forget is no
+    // part of Open): Open covers the row, Forget stands above it at its end; the row draws the
+    // focus of its Open button.
+    void rowHoldsOpenAndForgetSideBySide()
+    {
+        QVERIFY(RememberedCompanies(storePath_).remember(beta));
+        StartScreen* start = openStart(storePath_);
+        QVERIFY(QTest::qWaitForWindowActive(navigator_));
+        RememberedCompanyRow* row = start->findChild<RememberedCompanyRow*>();
+        QVERIFY(row);
+        QAbstractButton* open = row->openButton();
+        IconButton* forget = row->forgetButton();
+        QCOMPARE(open->geometry(), row->rect());
+        QCOMPARE(row->childAt(forget->geometry().center()), forget);
+
+        QAccessibleInterface* openNode = QAccessible::queryAccessibleInterface(open);
+        QAccessibleInterface* forgetNode = QAccessible::queryAccessibleInterface(forget);
+        QCOMPARE(openNode->childCount(), 0);
+        QCOMPARE(forgetNode->parent()->object(), row);
+        QCOMPARE(openNode->parent()->object(), row);
+        QVERIFY(!QAccessible::queryAccessibleInterface(row)->state().focusable);
+
+        const QImage unfocused = row->grab().toImage();
+        open->setFocus(Qt::TabFocusReason);
+        QVERIFY(open->hasFocus());
+        QVERIFY(row->grab().toImage() != unfocused);
     }
 
     void mostRecentCompanyComesFirstWithoutDuplicates()
@@ -315,7 +344,7 @@ private slots:
         StartScreen* start = openStart(storePath_);
         const auto rows = start->findChildren<RememberedCompanyRow*>();
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows.first()->accessibleName(), QStringLiteral("Open Acme"));
+        QCOMPARE(rows.first()->openButton()->accessibleName(), QStringLiteral("Open Acme"));
     }
 
     void organisationCompaniesComeFirstAndCannotBeForgotten_data()
@@ -449,11 +478,11 @@ private slots:
 
         StartScreen* start = openStart(storePath_);
         const auto rows = start->findChildren<RememberedCompanyRow*>();
-        const auto acmeRow = std::find_if(rows.begin(), rows.end(), [](QWidget* row) {
-            return row->accessibleName() == QStringLiteral("Open Acme HQ");
+        const auto acmeRow = std::find_if(rows.begin(), rows.end(), [](const RememberedCompanyRow* row) {
+            return row->openButton()->accessibleName() == QStringLiteral("Open Acme HQ");
         });
         QVERIFY(acmeRow != rows.end());
-        QTest::mouseClick(*acmeRow, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseClick((*acmeRow)->openButton(), Qt::LeftButton, {}, QPoint(20, 20));
         QTRY_VERIFY(qobject_cast<LoginScreen*>(navigator_->currentScreen()));
         QCOMPARE(*qobject_cast<LoginScreen*>(navigator_->currentScreen())->connection(), acmeHq);
 

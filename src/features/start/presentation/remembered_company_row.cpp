@@ -2,6 +2,7 @@
 
 #include "core/theme/corvane_theme.h"
 #include "core/theme/text_styles.h"
+#include "core/ui/widgets/hover_button.h"
 #include "core/ui/widgets/icon_button.h"
 #include "core/uri/uri.h"
 
@@ -13,26 +14,39 @@ namespace {
 constexpr int rowHeight = 64;
 constexpr int badgeEdge = 40;
 constexpr int padding = 14;
+
+// The row's own control, drawn by the row beneath it (pressed, focused): being see-through, each
+// repaint of it repaints the row there.
+class OpenButton final : public HoverButton {
+public:
+    using HoverButton::HoverButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
 } // namespace
 
 RememberedCompanyRow::RememberedCompanyRow(const CompanyConnection& connection, Source source, QWidget* parent)
-    : HoverButton(parent),
+    : QWidget(parent),
       name_(QString::fromStdString(connection.companyName)),
       detail_(source == Source::organisation ? QString::fromUtf8(providedText)
                                              : QString::fromStdString(Uri::parse(connection.apiBaseUrl).host())),
+      open_(new OpenButton(this)),
       forget_(source == Source::organisation
                   ? nullptr
                   : new IconButton(Icon::deleteOutline, QStringLiteral("Forget %1").arg(name_), this))
 {
-    setObjectName(QStringLiteral("rememberedCompany"));
-    setAccessibleName(QStringLiteral("Open %1").arg(name_));
-    setToolTip(QStringLiteral("%1\n%2").arg(QString::fromStdString(connection.apiBaseUrl),
-                                            QString::fromStdString(connection.companyId)));
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(rowHeight);
+    open_->setObjectName(QStringLiteral("rememberedCompany"));
+    open_->setAccessibleName(QStringLiteral("Open %1").arg(name_));
+    open_->setToolTip(QStringLiteral("%1\n%2").arg(QString::fromStdString(connection.apiBaseUrl),
+                                                   QString::fromStdString(connection.companyId)));
+    open_->setCursor(Qt::PointingHandCursor);
+    open_->setFocusPolicy(Qt::StrongFocus);
     // Short, as a screen reader reads it with the name: the host, not the tooltip's whole address.
-    setAccessibleDescription(detail_);
+    open_->setAccessibleDescription(detail_);
+    connect(open_, &QAbstractButton::clicked, this, &RememberedCompanyRow::openRequested);
     if (source == Source::organisation)
         return;
     forget_->setObjectName(QStringLiteral("forgetCompanyButton"));
@@ -52,8 +66,9 @@ void RememberedCompanyRow::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
-    painter.fillPath(shape, isHovered() || isDown() ? scheme.surfaceContainerHigh : theme.textField.fillColor);
-    painter.setPen(QPen(hasFocus() ? scheme.primary : theme.dividerColor, hasFocus() ? 1.5 : 1.0));
+    painter.fillPath(shape, hovered_ || open_->isDown() ? scheme.surfaceContainerHigh : theme.textField.fillColor);
+    const bool focused = open_->hasFocus();
+    painter.setPen(QPen(focused ? scheme.primary : theme.dividerColor, focused ? 1.5 : 1.0));
     painter.drawPath(shape);
 
     const QRectF badge(padding, (height() - badgeEdge) / 2.0, badgeEdge, badgeEdge);
@@ -88,9 +103,26 @@ QList<PaintedText> RememberedCompanyRow::paintedTexts() const
 
 void RememberedCompanyRow::resizeEvent(QResizeEvent* event)
 {
-    if (forget_)
+    open_->setGeometry(rect());
+    if (forget_) {
         forget_->move(width() - padding + 4 - forget_->width(), (height() - forget_->height()) / 2);
-    HoverButton::resizeEvent(event);
+        forget_->raise();
+    }
+    QWidget::resizeEvent(event);
+}
+
+void RememberedCompanyRow::enterEvent(QEnterEvent* event)
+{
+    hovered_ = true;
+    update();
+    QWidget::enterEvent(event);
+}
+
+void RememberedCompanyRow::leaveEvent(QEvent* event)
+{
+    hovered_ = false;
+    update();
+    QWidget::leaveEvent(event);
 }
 
 } // namespace corvane

@@ -298,7 +298,7 @@ void StartScreen::rebuildCompanies()
     const auto addRow = [this](const CompanyConnection& company, RememberedCompanyRow::Source source) {
         auto* row = new RememberedCompanyRow(company, source, companiesEmpty_->parentWidget());
         // Queued: the row that asks is deleted by the rebuild that follows.
-        connect(row, &RememberedCompanyRow::clicked, this, [this, company] { open(state_->choose(company)); },
+        connect(row, &RememberedCompanyRow::openRequested, this, [this, company] { open(state_->choose(company)); },
                 Qt::QueuedConnection);
         connect(
             row, &RememberedCompanyRow::forgetRequested, this,

@@ -1,8 +1,8 @@
 #include "features/auth/presentation/brand/breathing_gold_frame.h"
 
-#include "features/auth/presentation/login_style.h"
 #include "core/ui/animation/animation_curve.h"
 #include "core/ui/effects/paint_by_rect.h"
+#include "features/auth/presentation/login_style.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,12 +1,12 @@
 #include "features/auth/presentation/brand/official_logo.h"
 
 #include "core/theme/theme_palette.h"
-#include "features/auth/presentation/login_style.h"
 #include "core/ui/animation/animation_curve.h"
 #include "core/ui/animation/animation_interval.h"
 #include "core/ui/effects/alpha_mask.h"
 #include "core/ui/effects/gaussian_blur.h"
 #include "core/ui/navigation/shown_guard.h"
+#include "features/auth/presentation/login_style.h"
 
 #include <QLinearGradient>
 #include <QPaintDevice>

@@ -13,8 +13,8 @@
 #include "features/auth/presentation/card/luxury_text_field.h"
 #include "features/auth/presentation/card/premium_sign_in_button.h"
 #include "features/auth/presentation/card/security_point.h"
-#include "features/auth/presentation/login_style.h"
 #include "features/auth/presentation/login_state.h"
+#include "features/auth/presentation/login_style.h"
 #include "features/auth/presentation/login_texts.h"
 
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "features/auth/presentation/card/shimmer_band.h"
 
-#include "features/auth/presentation/login_style.h"
 #include "core/ui/effects/alpha_mask.h"
 #include "core/ui/effects/gaussian_blur.h"
 #include "core/ui/effects/paint_by_rect.h"
 #include "core/ui/effects/soft_shadow.h"
+#include "features/auth/presentation/login_style.h"
 
 #include <QImage>
 #include <QLinearGradient>

@@ -7,8 +7,8 @@
 #include "features/auth/presentation/card/luxury_login_card.h"
 #include "features/auth/presentation/hero/hero_panel.h"
 #include "features/auth/presentation/login_reveal.h"
-#include "features/auth/presentation/login_style.h"
 #include "features/auth/presentation/login_state.h"
+#include "features/auth/presentation/login_style.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
