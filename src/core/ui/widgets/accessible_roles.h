@@ -2,6 +2,9 @@
 
 #include <QAccessible>
 
+#include <optional>
+
+class QAbstractButton;
 class QWidget;
 
 namespace corvane {
@@ -16,5 +19,17 @@ void markDecorative(QWidget& widget);
 // Read as `role`, e.g. an alert for a message that must be announced when it appears (named by
 // its accessible name), or a dialog.
 void setAccessibleRole(QWidget& widget, QAccessible::Role role);
+
+// What a button of a list of places shows an assistive technology beside being a button: that it
+// is one to choose (selectable), the current one (selected), and whether it opens and closes its
+// entries in place (expandable, then expanded or collapsed; none: it does not).
+struct ButtonStates {
+    bool selectable = false;
+    bool selected = false;
+    std::optional<bool> expanded;
+};
+
+// Read as a push button with `states`; set again as they change, which tells the change.
+void setAccessibleStates(QAbstractButton& button, ButtonStates states);
 
 } // namespace corvane

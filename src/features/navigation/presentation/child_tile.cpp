@@ -3,6 +3,7 @@
 #include "core/text/display_text.h"
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
+#include "core/ui/widgets/accessible_roles.h"
 #include "features/navigation/presentation/module_icon.h"
 
 #include <utility>
@@ -29,6 +30,7 @@ ChildTile::ChildTile(NavigationItem item, const ShellActions& actions, QWidget* 
     : EntryButton(displayText(item.title()), childLook(item), parent), item_(std::move(item))
 {
     connect(this, &ChildTile::clicked, this, [this, tap = actions.tapModule] { tap(item_); });
+    setAccessibleStates(*this, {.selectable = true});
 }
 
 } // namespace corvane

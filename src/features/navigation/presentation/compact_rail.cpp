@@ -2,6 +2,7 @@
 
 #include "core/text/display_text.h"
 #include "core/theme/theme_palette.h"
+#include "core/ui/widgets/accessible_roles.h"
 #include "core/ui/widgets/rule.h"
 #include "core/ui/widgets/see_through_scroll_area.h"
 #include "features/navigation/presentation/module_icon.h"
@@ -33,6 +34,8 @@ CompactRail::CompactRail(const NavigationData& navigation, const QString& select
         const QString title = tooltipText(QString::fromStdString(module.title()));
         auto* button = new RailButton(moduleIcon(module.icon()), title, selected, list);
         connect(button, &RailButton::clicked, this, [module, tap = actions.tapModule] { tap(module); });
+        // The rail opens a module at once, also one with children: none expands here.
+        setAccessibleStates(*button, {.selectable = true, .selected = selected});
         buttons->addWidget(button, 0, Qt::AlignHCenter);
     }
     addMoreNotShownLine(buttons, navigation.modules(), list);

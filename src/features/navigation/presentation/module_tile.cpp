@@ -3,6 +3,7 @@
 #include "core/text/display_text.h"
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
+#include "core/ui/widgets/accessible_roles.h"
 #include "features/navigation/presentation/child_tile.h"
 #include "features/navigation/presentation/entry_button.h"
 #include "features/navigation/presentation/module_icon.h"
@@ -10,6 +11,7 @@
 
 #include <QVBoxLayout>
 
+#include <optional>
 #include <utility>
 
 namespace corvane {
@@ -45,6 +47,14 @@ ModuleTile::ModuleTile(NavigationItem item, bool selected, ShellActions actions,
     connect(row_, &EntryButton::clicked, this, &ModuleTile::select);
     if (!item_.children().empty())
         row_->setTrailing(Icon::expandMore);
+    showStates();
+}
+
+void ModuleTile::showStates()
+{
+    setAccessibleStates(*row_, {.selectable = true,
+                                .selected = row_->isSelected(),
+                                .expanded = item_.children().empty() ? std::nullopt : std::optional(expanded_)});
 }
 
 void ModuleTile::select()
@@ -62,6 +72,7 @@ void ModuleTile::setExpanded(bool expanded)
     if (!children_)
         makeChildren();
     children_->setVisible(expanded);
+    showStates();
 }
 
 void ModuleTile::makeChildren()

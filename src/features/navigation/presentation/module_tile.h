@@ -26,6 +26,9 @@ private:
     void select();
     void setExpanded(bool expanded);
     void makeChildren();
+    // What an assistive technology reads of the row: a module to choose, the current one or not,
+    // expanded or collapsed when it has children.
+    void showStates();
 
     NavigationItem item_;
     ShellActions actions_;
