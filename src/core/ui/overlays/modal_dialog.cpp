@@ -244,32 +244,12 @@ void ModalDialog::keepFocusInside(QWidget* now)
     focusInside();
 }
 
-std::vector<QWidget*> ModalDialog::focusableControls() const
-{
-    std::vector<QWidget*> controls;
-    for (QWidget* widget = card_->nextInFocusChain(); card_->isAncestorOf(widget); widget = widget->nextInFocusChain()) {
-        if ((widget->focusPolicy() & Qt::TabFocus) && isUsable(widget, card_))
-            controls.push_back(widget);
-    }
-    return controls;
-}
-
 bool ModalDialog::focusNextPrevChild(bool next)
 {
     // Closing: the focus leaves with the default rules.
     if (!open_)
         return QWidget::focusNextPrevChild(next);
-    const std::vector<QWidget*> controls = focusableControls();
-    if (controls.empty())
-        return true;
-    const auto count = static_cast<std::ptrdiff_t>(controls.size());
-    const auto at = std::find(controls.begin(), controls.end(), QApplication::focusWidget()) - controls.begin();
-    std::ptrdiff_t target = 0;
-    if (at == count)
-        target = next ? 0 : count - 1;
-    else
-        target = (at + (next ? 1 : count - 1)) % count;
-    controls[static_cast<size_t>(target)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    cycleFocusWithin(card_, next);
     return true;
 }
 

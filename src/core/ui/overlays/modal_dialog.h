@@ -73,7 +73,6 @@ private:
     void place();
     void focusInside();
     void keepFocusInside(QWidget* now);
-    [[nodiscard]] std::vector<QWidget*> focusableControls() const;
     void finish();
 
     QWidget* card_;

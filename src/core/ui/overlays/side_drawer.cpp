@@ -4,6 +4,7 @@
 #include "core/theme/theme_palette.h"
 #include "core/ui/animation/animation_controller.h"
 #include "core/ui/animation/animation_curve.h"
+#include "core/ui/widgets/accessible_roles.h"
 #include "core/ui/widgets/focus.h"
 
 #include <QApplication>
@@ -22,9 +23,11 @@ constexpr qreal cornerRadius = 14;
 
 } // namespace
 
-SideDrawer::SideDrawer(QWidget* host)
+SideDrawer::SideDrawer(const QString& accessibleName, QWidget* host)
     : QWidget(host), panel_(new QWidget(this)), slide_(new AnimationController(this, slideDuration))
 {
+    setAccessibleRole(*this, QAccessible::Dialog);
+    setAccessibleName(accessibleName);
     auto* column = new QVBoxLayout(panel_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -112,6 +115,15 @@ bool SideDrawer::eventFilter(QObject* watched, QEvent* event)
     if (watched == parentWidget() && event->type() == QEvent::Resize && !isHidden())
         place();
     return QWidget::eventFilter(watched, event);
+}
+
+bool SideDrawer::focusNextPrevChild(bool next)
+{
+    // Closing: the focus leaves with the default rules.
+    if (!open_)
+        return QWidget::focusNextPrevChild(next);
+    cycleFocusWithin(panel_, next);
+    return true;
 }
 
 void SideDrawer::keyPressEvent(QKeyEvent* event)

@@ -10,8 +10,9 @@ namespace corvane {
 class AnimationController;
 
 // A panel that slides in from the left edge of its host over a dimmed page. It closes on
-// Escape, on a click on the dimmed page, or when asked. While open it holds the keyboard focus;
-// on closing it hands the focus back to the widget that had it before.
+// Escape, on a click on the dimmed page, or when asked. While open it holds the keyboard focus
+// (Tab goes round its own controls, not into the page beneath) and reads as a dialog named
+// `accessibleName`; on closing it hands the focus back to the widget that had it before.
 class SideDrawer : public QWidget {
     Q_OBJECT
 public:
@@ -21,7 +22,7 @@ public:
     static constexpr int pageMargin = 56;
 
     // Lies over the whole of `host`, hidden until opened.
-    explicit SideDrawer(QWidget* host);
+    SideDrawer(const QString& accessibleName, QWidget* host);
 
     // Shows `content` in the panel (taking it over; the content of an earlier opening goes).
     void open(QWidget* content);
@@ -40,6 +41,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -11,6 +11,7 @@
 #include "features/navigation/presentation/rail_button.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -44,6 +45,7 @@ CompactRail::CompactRail(const NavigationData& navigation, const QString& select
     QScrollArea* scroll = makeSeeThroughScrollArea(list, this);
     // Tab goes from entry to entry; the list itself is no stop of its own.
     scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->verticalScrollBar()->setAccessibleName(QStringLiteral("Modules"));
     // Made after the list, so that Tab reaches them after the modules.
     auto* update = new CompactUpdateCenterButton(this);
     connect(update, &CompactUpdateCenterButton::clicked, this, actions.openUpdateCenter);

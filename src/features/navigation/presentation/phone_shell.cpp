@@ -57,7 +57,7 @@ PhoneShell::PhoneShell(NavigationData navigation, QString selectedKey, ShellActi
     column->addWidget(content, 1);
     content->show();
     // Made last, so that it lies above the bar and the content.
-    drawer_ = new SideDrawer(this);
+    drawer_ = new SideDrawer(QStringLiteral("Navigation menu"), this);
 }
 
 bool PhoneShell::isDrawerOpen() const

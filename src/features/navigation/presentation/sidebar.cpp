@@ -11,6 +11,7 @@
 #include "features/navigation/presentation/update_center_tile.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -37,6 +38,7 @@ Sidebar::Sidebar(const NavigationData& navigation, const QString& selectedKey, c
     QScrollArea* scroll = makeSeeThroughScrollArea(list, this);
     // Tab goes from entry to entry; the list itself is no stop of its own.
     scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->verticalScrollBar()->setAccessibleName(QStringLiteral("Modules"));
     // Made after the list, so that Tab reaches them after the modules.
     auto* fixedEntries = new QVBoxLayout;
     fixedEntries->setContentsMargins(inset, 10, inset, 0);

@@ -1,6 +1,7 @@
 #include "core/ui/animation/animation_driver.h"
 #include "core/ui/overlays/side_drawer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 using corvane::AnimationDriver;
 using corvane::SideDrawer;
@@ -51,7 +53,7 @@ private slots:
         window_ = std::make_unique<QWidget>();
         window_->resize(800, 600);
         opener_ = new QPushButton(QStringLiteral("menu"), window_.get());
-        drawer_ = new SideDrawer(window_.get());
+        drawer_ = new SideDrawer(QStringLiteral("Navigation menu"), window_.get());
         now_ = 0ms;
         AnimationDriver::of(window_.get()).setClock([this] { return now_; });
         window_->show();
@@ -137,6 +139,29 @@ private slots:
         QVERIFY(!drawer_->isVisible());
         QCOMPARE(closed.count(), 1);
         QTRY_VERIFY(!content);
+    }
+
+    // While open, Tab and Shift+Tab go round the panel's controls and never into the page beneath
+    // (its menu button comes before them in the window's tab order); a screen reader reads the
+    // drawer as a dialog with its name.
+    void tabGoesRoundThePanelOnly()
+    {
+        QWidget* content = panelContent(QStringLiteral("first"));
+        auto* second = new QPushButton(QStringLiteral("second"), content);
+        second->setAccessibleName(QStringLiteral("second"));
+        content->layout()->addWidget(second);
+        drawer_->open(content);
+        advanceTo(1s);
+        const auto focused = [] { return QApplication::focusWidget()->accessibleName(); };
+        QCOMPARE(focused(), QStringLiteral("first"));
+        for (const auto& [key, expected] : {std::pair{Qt::Key_Tab, "second"}, std::pair{Qt::Key_Tab, "first"},
+                                            std::pair{Qt::Key_Backtab, "second"}, std::pair{Qt::Key_Backtab, "first"}}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(focused(), QString::fromUtf8(expected));
+        }
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(drawer_);
+        QCOMPARE(node->role(), QAccessible::Dialog);
+        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("Navigation menu"));
     }
 
     void reopeningReplacesTheContent()
