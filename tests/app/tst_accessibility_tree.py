@@ -8,9 +8,11 @@ accessibility on (org.a11y.Status IsEnabled, which starts the AT-SPI bus and its
 the demo company and the real program, drives the program with keys and, on every screen, fails
 on: a focusable or actionable node without a name, a name holding a private-use character, and a
 Tab order other than the depth-first order of the focusable nodes. It also fails on a workspace
-document without the page's heading and links, and on an error that appears without an alert
-node becoming showing. Prints, per screen, the nodes showing, the unnamed ones and the focusable
-ones.
+document without the page's heading and links, on a page whose focus ring does not move with Tab
+(read from the screen's pixels), on an error that appears without an alert node becoming showing,
+on a remembered company's Forget button inside its Open button, and on navigation entries that do
+not say which is the current one and which module is expanded, in each of the dashboard's three
+layouts. Prints, per screen, the nodes showing, the unnamed ones and the focusable ones.
 """
 import os
 import re
@@ -183,6 +185,9 @@ class Program:
         return windows[-1] if windows else None
 
     def frame(self):
+        # A program that ended has nothing more to show: said at once, not after the wait.
+        if self.process.poll() is not None:
+            raise RuntimeError(f"{self.name} ended (exit status {self.process.returncode})")
         frames = [node for node in children(self.application) if is_showing(node)]
         return frames[0] if frames else None
 
@@ -359,6 +364,64 @@ def wait_alert(events, screen, text):
         fail(screen, str(error))
 
 
+def check_row_controls(program, company):
+    """A remembered company's Forget button stands beside its Open button, not inside it."""
+    frame = program.frame()
+    opener = find(frame, pyatspi.ROLE_PUSH_BUTTON, f"Open {company}")
+    forget = find(frame, pyatspi.ROLE_PUSH_BUTTON, f"Forget {company}")
+    if opener is None or forget is None:
+        fail("start screen", f"the row of {company} lacks its Open or Forget button")
+    elif within(forget, opener):
+        fail("start screen", f"{describe(forget)} lies inside {describe(opener)}")
+    elif key(forget.parent) != key(opener.parent):
+        fail("start screen", f"{describe(forget)} and {describe(opener)} are not side by side "
+                             f"(in {describe(forget.parent)} and {describe(opener.parent)})")
+
+
+STATE_NAMES = {pyatspi.STATE_SELECTABLE: "selectable", pyatspi.STATE_SELECTED: "selected",
+               pyatspi.STATE_EXPANDABLE: "expandable", pyatspi.STATE_EXPANDED: "expanded",
+               pyatspi.STATE_COLLAPSED: "collapsed"}
+
+
+def entry_states(node):
+    return {name for state, name in STATE_NAMES.items() if has_state(node, state)}
+
+
+def check_entry_states(screen, root, name, expected):
+    """The navigation entry `name` below root shows exactly the `expected` states of STATE_NAMES."""
+    node = find(root, pyatspi.ROLE_PUSH_BUTTON, name)
+    if node is None:
+        fail(screen, f"no navigation entry {name!r}")
+        return None
+    states = entry_states(node)
+    if states != expected:
+        fail(screen, f"the entry {name!r} is {sorted(states)}, not {sorted(expected)}")
+    return node
+
+
+def check_navigation_states(walker, program, screen, root, expands):
+    """The current module (the dashboard) is selected; a module with children (Sales) is expandable
+    and collapsed where it expands in place, expanded once opened with the keyboard; where it does
+    not (the rail opens a module at once), it is neither."""
+    check_entry_states(screen, root, "Dashboard", {"selectable", "selected"})
+    if not expands:
+        check_entry_states(screen, root, "Sales", {"selectable"})
+        return
+    if check_entry_states(screen, root, "Sales", {"selectable", "expandable", "collapsed"}) is None:
+        return
+    walker.focus(program, pyatspi.ROLE_PUSH_BUTTON, "Sales")
+    # Its children (Quotations the first) show while it is expanded.
+    for state, children_show in (("expanded", True), ("collapsed", False)):
+        program.press("Return")
+        try:
+            wait_for(f"{screen}: Sales {state} after Return",
+                     lambda: entry_states(find(root, pyatspi.ROLE_PUSH_BUTTON, "Sales")) == {"selectable", "expandable", state}
+                     and (find(root, pyatspi.ROLE_PUSH_BUTTON, "Quotations") is not None) == children_show)
+        except RuntimeError as error:
+            fail(screen, f"{error} (it is {sorted(entry_states(find(root, pyatspi.ROLE_PUSH_BUTTON, 'Sales')))})")
+            return
+
+
 def check_page_focus(walker, program, document):
     """After the hand-off the page has the focus; F6 goes to the title bar and back."""
     in_page = lambda: within(walker.focused_node(program), document)
@@ -378,12 +441,70 @@ def check_page_focus(walker, program, document):
         fail("workspace", f"F6: {error} (the focus is on {describe(walker.focused_node(program))})")
 
 
+def screen_pixels():
+    """The whole screen: its width, height and rows of RGB bytes."""
+    grab = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
+    magic, width, height, _, data = grab.split(maxsplit=4)
+    assert magic == b"P6"
+    return int(width), int(height), data
+
+
+def changed_pixels(before, after, box):
+    """How many pixels of box (x, y, width, height on the screen) differ between two grabs."""
+    width, height, data_a = before
+    data_b = after[2]
+    x, y, w, h = box
+    x0, x1 = max(0, x), min(width, x + w)
+    changed = 0
+    for row in range(max(0, y), min(height, y + h)):
+        start, end = (row * width + x0) * 3, (row * width + x1) * 3
+        a, b = data_a[start:end], data_b[start:end]
+        if a != b:
+            changed += sum(1 for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3])
+    return changed
+
+
+def ring_box(node):
+    """Where a focus ring around node is drawn: its box and a few pixels around it."""
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return extents.x - 4, extents.y - 4, extents.width + 8, extents.height + 8
+
+
+def check_focus_ring(walker, program, document):
+    """Tab from a link onto the next draws the page's own focus ring around the new one and takes it
+    from the old one, as a browser does: pixels change around both."""
+    try:
+        start = wait_for("a link of the page with the focus",
+                         lambda: (node := walker.focused_node(program)) is not None and within(node, document)
+                         and node.getRole() == pyatspi.ROLE_LINK and node)
+    except RuntimeError:
+        fail("workspace", f"the focus in the page is on {describe(walker.focused_node(program))}, not on a link")
+        return
+    before = screen_pixels()
+    program.press("Tab")
+    try:
+        link = wait_for("Tab onto the page's next link",
+                        lambda: (node := walker.focused_node(program)) is not None and within(node, document)
+                        and node.getRole() == pyatspi.ROLE_LINK and key(node) != key(start) and node)
+    except RuntimeError as error:
+        fail("workspace", f"{error} (the focus is on {describe(walker.focused_node(program))})")
+        return
+    for node, what in ((link, "drawn around"), (start, "taken from")):
+        try:
+            changed = wait_for(f"the focus ring {what} the link {node.name!r}",
+                               lambda: changed_pixels(before, screen_pixels(), ring_box(node)))
+            print(f"COUNT workspace focus ring {what} {node.name!r}: {changed} pixels changed", flush=True)
+        except RuntimeError as error:
+            fail("workspace", f"{error}: no pixel changed around it")
+
+
 def company_session(walker, events, demo, bin_dir):
     company = demo.values["company_name"]
     program = Program([os.path.join(bin_dir, "corvane_one")], demo.environment(), "corvane_one")
     try:
         frame = wait_for("start screen", lambda: find(program.frame(), pyatspi.ROLE_PUSH_BUTTON, f"Open {company}"))
         walker.check_screen(program, "start screen")
+        check_row_controls(program, company)
 
         # Forgetting from the keyboard is announced and undone from the keyboard.
         walker.focus(program, pyatspi.ROLE_PUSH_BUTTON, f"Forget {company}")
@@ -430,6 +551,7 @@ def company_session(walker, events, demo, bin_dir):
             if not document.name.startswith("Invoices"):
                 fail("workspace", f"the document is named {document.name!r}, not by the page's title")
             check_page_focus(walker, program, document)
+            check_focus_ring(walker, program, document)
         except RuntimeError as error:
             fail("workspace", str(error))
         walker.check_screen(program, "workspace")
@@ -437,25 +559,33 @@ def company_session(walker, events, demo, bin_dir):
         program.stop()
 
 
-def dashboard_session(walker, events, demo, bin_dir):
+def sign_in_without_company(walker, program, demo, screen=None):
+    """From the start screen to the dashboard; checks the sign-in on the way when screen is named."""
+    wait_for("start screen", lambda: find(program.frame(), pyatspi.ROLE_PUSH_BUTTON,
+                                          "Continue without a company connection"))
+    walker.focus(program, pyatspi.ROLE_PUSH_BUTTON, "Continue without a company connection")
+    program.press("Return")
+    wait_for("sign-in without a company", lambda: find(program.frame(), pyatspi.ROLE_PASSWORD_TEXT))
+    if screen:
+        walker.check_screen(program, screen)
+    walker.focus(program, pyatspi.ROLE_TEXT, find(program.frame(), pyatspi.ROLE_TEXT).name)
+    program.type(demo.values["user"])
+    program.press("Tab")
+    program.type(demo.values["password"])
+    program.press("Return")
+
+
+def dashboard_session(walker, demo, bin_dir):
     program = Program([os.path.join(bin_dir, "corvane_one")], demo.environment(), "corvane_one")
     try:
-        wait_for("start screen", lambda: find(program.frame(), pyatspi.ROLE_PUSH_BUTTON,
-                                              "Continue without a company connection"))
-        walker.focus(program, pyatspi.ROLE_PUSH_BUTTON, "Continue without a company connection")
-        program.press("Return")
-        wait_for("sign-in without a company", lambda: find(program.frame(), pyatspi.ROLE_PASSWORD_TEXT))
-        walker.check_screen(program, "sign-in without a company")
-        walker.focus(program, pyatspi.ROLE_TEXT, find(program.frame(), pyatspi.ROLE_TEXT).name)
-        program.type(demo.values["user"])
-        program.press("Tab")
-        program.type(demo.values["password"])
-        program.press("Return")
-        for layout, (width, height) in (("desktop", (1280, 800)), ("beside the rail", (900, 700))):
+        sign_in_without_company(walker, program, demo, "sign-in without a company")
+        for layout, (width, height), expands in (("desktop", (1280, 800), True), ("beside the rail", (900, 700), False)):
+            screen = f"dashboard {layout}"
             program.resize(width, height)
-            wait_for(f"dashboard {layout}", lambda: find(program.frame(), pyatspi.ROLE_PUSH_BUTTON, "Sign out"))
+            wait_for(screen, lambda: find(program.frame(), pyatspi.ROLE_PUSH_BUTTON, "Sign out"))
             walker.settle(program)
-            walker.check_screen(program, f"dashboard {layout}")
+            walker.check_screen(program, screen)
+            check_navigation_states(walker, program, screen, program.frame(), expands)
         program.resize(1280, 800)
         wait_for("dashboard: its update center entry",
                  lambda: find(program.frame(), pyatspi.ROLE_PUSH_BUTTON, "System Update"))
@@ -463,6 +593,27 @@ def dashboard_session(walker, events, demo, bin_dir):
         program.press("Return")
         wait_for("update center", lambda: find(program.frame(), pyatspi.ROLE_LABEL, "Automatic updates are not available."))
         walker.check_screen(program, "update center")
+    finally:
+        program.stop()
+
+
+def phone_dashboard_session(walker, demo, bin_dir):
+    """The phone layout, under 600 logical pixels of window width. The window is at least 900 wide
+    unless the screen's free width is smaller; then it may be as narrow as that. Such a screen is
+    this one (1600 pixels) at a scale of 3: 533 logical pixels."""
+    environment = dict(demo.environment(), QT_SCALE_FACTOR="3")
+    program = Program([os.path.join(bin_dir, "corvane_one")], environment, "corvane_one")
+    try:
+        sign_in_without_company(walker, program, demo)
+        wait_for("dashboard on a phone", lambda: find(program.frame(), pyatspi.ROLE_PUSH_BUTTON, "Open navigation menu"))
+        walker.settle(program)
+        walker.check_screen(program, "dashboard on a phone")
+        walker.focus(program, pyatspi.ROLE_PUSH_BUTTON, "Open navigation menu")
+        program.press("Return")
+        wait_for("the navigation drawer", lambda: find(program.frame(), pyatspi.ROLE_PUSH_BUTTON, "Dashboard"))
+        walker.settle(program)
+        walker.check_screen(program, "dashboard on a phone, drawer")
+        check_navigation_states(walker, program, "dashboard on a phone, drawer", program.frame(), True)
     finally:
         program.stop()
 
@@ -492,7 +643,8 @@ def main():
     try:
         demo.remember_company()
         company_session(walker, events, demo, bin_dir)
-        dashboard_session(walker, events, demo, bin_dir)
+        dashboard_session(walker, demo, bin_dir)
+        phone_dashboard_session(walker, demo, bin_dir)
         update_dialog_session(walker, demo, bin_dir)
     except Exception as error:
         import traceback
