@@ -311,6 +311,17 @@ private slots:
         open->setFocus(Qt::TabFocusReason);
         QVERIFY(open->hasFocus());
         QVERIFY(row->grab().toImage() != unfocused);
+
+        // The pointer on Forget is still on the row: its ground stays lit, as over the rest of it.
+        const QPoint ground(row->width() / 2, 6);
+        const auto groundWithPointerAt = [&](QWidget* widget, QPoint at) {
+            QTest::mouseMove(widget, at);
+            return row->grab().toImage().pixelColor(ground);
+        };
+        const QColor off = groundWithPointerAt(navigator_, QPoint(2, 2));
+        const QColor onRow = groundWithPointerAt(open, QPoint(20, 20));
+        QVERIFY(onRow != off);
+        QCOMPARE(groundWithPointerAt(forget, forget->rect().center()), onRow);
     }
 
     void mostRecentCompanyComesFirstWithoutDuplicates()
