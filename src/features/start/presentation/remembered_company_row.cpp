@@ -104,10 +104,9 @@ QList<PaintedText> RememberedCompanyRow::paintedTexts() const
 void RememberedCompanyRow::resizeEvent(QResizeEvent* event)
 {
     open_->setGeometry(rect());
-    if (forget_) {
+    // Made after the Open button, Forget lies above it.
+    if (forget_)
         forget_->move(width() - padding + 4 - forget_->width(), (height() - forget_->height()) / 2);
-        forget_->raise();
-    }
     QWidget::resizeEvent(event);
 }
 
