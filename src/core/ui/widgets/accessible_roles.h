@@ -26,7 +26,7 @@ void setAccessibleRole(QWidget& widget, QAccessible::Role role);
 struct ButtonStates {
     bool selectable = false;
     bool selected = false;
-    std::optional<bool> expanded;
+    std::optional<bool> expanded = {};
 };
 
 // Read as a push button with `states`; set again as they change, which tells the change.
