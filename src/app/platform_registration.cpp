@@ -1,6 +1,7 @@
 #include "app/platform_registration.h"
 
 #include "app/web_view_module.h"
+#include "core/network/network_library.h"
 #include "core/platform/plugin_channel.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,12 @@ void registerWebView()
         throw std::runtime_error("the program did not register the native half of the web view");
     // The workspace library lies beside the program, as App does; it is loaded on first use.
     WebViewModule::setLoader([] { return WebViewModule::loadLibrary(QCoreApplication::applicationDirPath()); });
+}
+
+void registerNetworkLibrary()
+{
+    // The transport and the checks on OpenSSL lie beside the program too, loaded on first use.
+    NetworkLibrary::setFolder(QCoreApplication::applicationDirPath());
 }
 
 void registerPathsProvider()
@@ -52,6 +59,7 @@ bool registerGuarded(const std::string& component, const std::function<void()>& 
 void registerPlatformImplementations()
 {
     registerGuarded("the web view", registerWebView);
+    registerGuarded("the network library", registerNetworkLibrary);
     registerGuarded("the file-system paths provider", registerPathsProvider);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/curl_transfer.h"
+#include "core/network/http_session.h"
 
 #include <QCoro/QCoroTask>
 
@@ -18,21 +19,21 @@ namespace corvane {
 // The requests of one HTTP client on a libcurl multi handle, driven from the Qt event loop: a
 // socket notifier for each socket curl watches, one timer for curl's own time-outs and one for
 // the phase deadlines of the transfers. Connections are kept and reused within the session.
-// Everything runs on the thread that made it.
-class CurlSession {
+// Everything runs on the thread that made it. HttpSession reaches it in the network library.
+class CurlSession final : public HttpSession::Transport {
 public:
     CurlSession();
     // Aborts the requests still running; they fail as cancellation.
-    ~CurlSession();
+    ~CurlSession() override;
     CurlSession(const CurlSession&) = delete;
     CurlSession& operator=(const CurlSession&) = delete;
 
     // The answer, whatever its status; a transport fault, a time-out or a cancellation is thrown
     // as HttpFailure. The session may go away while the request runs.
-    [[nodiscard]] QCoro::Task<HttpExchange> send(HttpRequest request);
+    [[nodiscard]] QCoro::Task<HttpExchange> send(HttpRequest request) override;
 
     // Ends every running request at once as a cancellation; their waits resume inside this call.
-    void abortAll();
+    void abortAll() override;
 
 private:
     struct Pending;

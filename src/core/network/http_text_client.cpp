@@ -1,6 +1,6 @@
 #include "core/network/http_text_client.h"
 
-#include "core/network/curl_session.h"
+#include "core/network/http_session.h"
 #include "core/network/http_transport.h"
 
 #include <QString>
@@ -50,7 +50,7 @@ std::optional<QByteArray> HttpTextResponse::singleHeader(QByteArrayView name) co
 }
 
 HttpTextClient::HttpTextClient(HttpTextClientOptions options)
-    : options_(std::move(options)), session_(std::make_unique<CurlSession>())
+    : options_(std::move(options)), session_(std::make_unique<HttpSession>())
 {
 }
 

@@ -14,7 +14,7 @@ class QUrl;
 
 namespace corvane {
 
-class CurlSession;
+class HttpSession;
 
 struct HttpTextClientOptions {
     PhaseTimeouts timeouts;
@@ -54,7 +54,7 @@ public:
 
 private:
     HttpTextClientOptions options_;
-    std::unique_ptr<CurlSession> session_;
+    std::unique_ptr<HttpSession> session_;
 };
 
 } // namespace corvane

@@ -1,4 +1,5 @@
 #include "core/format_exception.h"
+#include "core/text/trim.h"
 #include "features/update/models/signed_update_manifest_envelope.h"
 
 #include <gtest/gtest.h>
@@ -55,14 +56,17 @@ std::string fromJsonMessage(const json& envelope)
 
 // --- decodeBase64UrlNoPadding
 
-TEST(Base64UrlTest, DecodesTheRfc4648VectorsWithoutPadding)
+TEST(Base64UrlTest, ReadsAndWritesTheRfc4648VectorsWithoutPadding)
 {
     const std::pair<std::string, std::string> vectors[] = {
         {"Zg", "f"}, {"Zm8", "fo"}, {"Zm9v", "foo"}, {"Zm9vYg", "foob"}, {"Zm9vYmE", "fooba"}, {"Zm9vYmFy", "foobar"},
         {"  Zm9v\n", "foo"}, {"-_-_", "\xFB\xFF\xBF"}, {"AAAA", std::string(3, '\0')},
     };
-    for (const auto& [text, decoded] : vectors)
+    for (const auto& [text, decoded] : vectors) {
         EXPECT_EQ(SignedUpdateManifestEnvelope::decodeBase64UrlNoPadding(text, "payload"), bytesOf(decoded)) << text;
+        // The encoder writes the same text, without the white space.
+        EXPECT_EQ(encode(bytesOf(decoded)), corvane::trim(text)) << text;
+    }
 }
 
 TEST(Base64UrlTest, RoundTripsEveryByteValueAndLength)

@@ -2,7 +2,7 @@
 
 #include "core/config/api_config.h"
 #include "core/format_exception.h"
-#include "core/network/curl_session.h"
+#include "core/network/http_session.h"
 #include "core/network/http_transport.h"
 #include "core/network/response_body.h"
 #include "core/text/trim.h"
@@ -98,7 +98,7 @@ std::optional<nlohmann::json> readAnswer(HttpExchange answer, const std::optiona
 ApiClient::ApiClient(std::optional<std::string> baseUrl, std::optional<std::string> companyId,
                      ApiClientTimeouts timeouts)
     : baseUrl_(ApiConfig::normalizeBaseUrl(baseUrl ? *baseUrl : ApiConfig::defaultBaseUrl())),
-      session_(std::make_unique<CurlSession>()),
+      session_(std::make_unique<HttpSession>()),
       policy_(baseUrl ? *baseUrl : ApiConfig::defaultBaseUrl()),
       companyId_(std::move(companyId)),
       timeouts_(timeouts)

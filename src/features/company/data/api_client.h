@@ -16,7 +16,7 @@
 
 namespace corvane {
 
-class CurlSession;
+class HttpSession;
 
 struct ApiClientTimeouts {
     std::chrono::milliseconds connect{15'000};
@@ -69,7 +69,7 @@ private:
                                                                  std::optional<nlohmann::json> body);
 
     std::string baseUrl_;
-    std::unique_ptr<CurlSession> session_;
+    std::unique_ptr<HttpSession> session_;
     CompanyConnectionPolicy policy_;
     std::optional<std::string> companyId_;
     std::optional<std::string> accessToken_;

@@ -5,8 +5,6 @@
 #include "core/text/trim.h"
 #include "core/text/utf8_text.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <array>
 
@@ -91,14 +89,23 @@ std::vector<std::uint8_t> SignedUpdateManifestEnvelope::decodeBase64UrlNoPadding
 
 std::string SignedUpdateManifestEnvelope::encodeBase64UrlNoPadding(const std::vector<std::uint8_t>& bytes)
 {
-    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                                       static_cast<int>(bytes.size()));
-    text.resize(static_cast<std::size_t>(length));
-    while (text.ends_with('='))
-        text.pop_back();
-    std::ranges::replace(text, '+', '-');
-    std::ranges::replace(text, '/', '_');
+    static constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    std::string text;
+    text.reserve((bytes.size() * 4 + 2) / 3);
+    std::uint32_t bits = 0;
+    int bitCount = 0;
+    for (const std::uint8_t byte : bytes) {
+        bits = (bits << 8) | byte;
+        bitCount += 8;
+        while (bitCount >= 6) {
+            bitCount -= 6;
+            text.push_back(alphabet[(bits >> bitCount) & 0x3f]);
+        }
+        bits &= (1u << bitCount) - 1;
+    }
+    // The last bits fill a character from the left; the spare bits stay zero.
+    if (bitCount > 0)
+        text.push_back(alphabet[(bits << (6 - bitCount)) & 0x3f]);
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "features/auth/presentation/hero/company_logo.h"
 
-#include "core/network/curl_session.h"
+#include "core/network/http_failure.h"
+#include "core/network/http_session.h"
 #include "core/theme/theme_palette.h"
 #include "core/ui/widgets/icons.h"
 #include "features/auth/presentation/login_style.h"
@@ -50,7 +51,7 @@ CompanyLogo::~CompanyLogo() = default;
 
 QCoro::Task<> CompanyLogo::fetch(QUrl url)
 {
-    session_ = std::make_unique<CurlSession>();
+    session_ = std::make_unique<HttpSession>();
     // Redirects may move the logo, never onto plain http.
     HttpRequest request{.method = "GET",
                         .url = url.toEncoded(),

@@ -14,7 +14,7 @@
 
 namespace corvane {
 
-class CurlSession;
+class HttpSession;
 struct CompanyLogoStyle;
 
 // How far a logo fetch may go before the tile takes the logo's place.
@@ -56,7 +56,7 @@ private:
     LogoFetchLimits limits_;
     Look look_ = Look::waiting;
     QImage image_;
-    std::unique_ptr<CurlSession> session_;
+    std::unique_ptr<HttpSession> session_;
 };
 
 } // namespace corvane
