@@ -3,10 +3,10 @@
 # so that the package carries no section it has no use for.
 file(GLOB_RECURSE binaries LIST_DIRECTORIES false
   ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/corvane_one ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/libApp.so
-  ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/libAppWebView.so)
+  ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/libAppWebView.so ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/libAppNetwork.so)
 list(LENGTH binaries count)
-if(NOT count EQUAL 3)
-  message(FATAL_ERROR "Expected the program and its two libraries among the staged files, found: ${binaries}")
+if(NOT count EQUAL 4)
+  message(FATAL_ERROR "Expected the program and its three libraries among the staged files, found: ${binaries}")
 endif()
 foreach(binary IN LISTS binaries)
   execute_process(COMMAND ${CPACK_CORVANE_STRIP} --remove-section=.comment --remove-section=.note --strip-unneeded

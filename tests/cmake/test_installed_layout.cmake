@@ -12,6 +12,7 @@ set(expected
   usr/bin/corvane-one
   usr/${INSTALL_DIR}/corvane_one
   usr/${INSTALL_DIR}/libApp.so
+  usr/${INSTALL_DIR}/libAppNetwork.so
   usr/${INSTALL_DIR}/libAppWebView.so
   usr/share/applications/${APPLICATION_ID}.desktop
   usr/share/doc/corvane-one/changelog.gz
@@ -36,14 +37,20 @@ if(NOT command_target STREQUAL "../${INSTALL_DIR}/corvane_one")
   message(FATAL_ERROR "usr/bin/corvane-one points to '${command_target}'")
 endif()
 
-foreach(binary IN ITEMS corvane_one libApp.so libAppWebView.so)
+foreach(binary IN ITEMS corvane_one libApp.so libAppWebView.so libAppNetwork.so)
   execute_process(COMMAND ldd ${stage}/usr/${INSTALL_DIR}/${binary} OUTPUT_VARIABLE libraries)
   if(libraries MATCHES "([^\n\t ]+) => not found")
     message(FATAL_ERROR "${binary} cannot find ${CMAKE_MATCH_1}")
   endif()
-  # App must come from beside the web view library, not from the build folder.
-  if(libraries MATCHES "libApp.so => ([^ ]+)" AND NOT CMAKE_MATCH_1 STREQUAL "${stage}/usr/${INSTALL_DIR}/libApp.so")
-    message(FATAL_ERROR "${binary} finds libApp.so at ${CMAKE_MATCH_1}")
+  # App and AppNetwork must come from beside the libraries that need them, not from the build folder.
+  foreach(own IN ITEMS libApp.so libAppNetwork.so)
+    if(libraries MATCHES "${own} => ([^ ]+)" AND NOT CMAKE_MATCH_1 STREQUAL "${stage}/usr/${INSTALL_DIR}/${own}")
+      message(FATAL_ERROR "${binary} finds ${own} at ${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  # The program and App start without libcurl and OpenSSL: AppNetwork brings them on first use.
+  if(binary MATCHES "^(corvane_one|libApp.so)$" AND libraries MATCHES "(libcurl|libssl|libcrypto|libAppNetwork)[^ ]*")
+    message(FATAL_ERROR "${binary} loads ${CMAKE_MATCH_0} as it starts")
   endif()
 endforeach()
 

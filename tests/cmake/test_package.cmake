@@ -38,10 +38,11 @@ if(NOT output MATCHES "\n Recommends: [^\n]*qt6-wayland")
 endif()
 
 run("Unpacking" dpkg-deb -x ${deb} ${out}/root)
-file(GLOB_RECURSE binaries ${out}/root/*/corvane_one ${out}/root/*/libApp.so ${out}/root/*/libAppWebView.so)
+file(GLOB_RECURSE binaries ${out}/root/*/corvane_one ${out}/root/*/libApp.so ${out}/root/*/libAppWebView.so
+  ${out}/root/*/libAppNetwork.so)
 list(LENGTH binaries count)
-if(NOT count EQUAL 3)
-  message(FATAL_ERROR "Expected the program and its two libraries in the package, found '${binaries}'")
+if(NOT count EQUAL 4)
+  message(FATAL_ERROR "Expected the program and its three libraries in the package, found '${binaries}'")
 endif()
 # A binary whose code copies only memory of sizes known at run time has nothing the compiler
 # could check: hardening-check then finds "only unprotected functions", though it was built with
