@@ -44,7 +44,8 @@ Screen* AppRoutes::loginScreen(const std::optional<CompanyConnection>& connectio
 
 Screen* AppRoutes::erpScreen(const Uri& handoffUri, const QString& companyName, const CompanyConnection& connection)
 {
-    return WebViewModule::createErpScreen(handoffUri, companyName, connection);
+    return WebViewModule::createErpScreen(handoffUri, companyName, connection,
+                                          WorkspaceOptions{.exports = organisation_.policy().exports});
 }
 
 Screen* AppRoutes::dashboardScreen(std::unique_ptr<ApiClient> apiClient, const AuthUser& user)

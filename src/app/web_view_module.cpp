@@ -68,9 +68,10 @@ void setLoader(std::function<Workspace()> loader)
     registration() = {std::move(loader), std::nullopt};
 }
 
-Screen* createErpScreen(const Uri& handoffUri, const QString& companyName, const CompanyConnection& connection)
+Screen* createErpScreen(const Uri& handoffUri, const QString& companyName, const CompanyConnection& connection,
+                        const WorkspaceOptions& options)
 {
-    return loadedWorkspace().createScreen(handoffUri, companyName, connection);
+    return loadedWorkspace().createScreen(handoffUri, companyName, connection, options);
 }
 
 void warmUpDuring(Screen& signInScreen, const CompanyConnection& connection)

@@ -2,6 +2,7 @@
 
 #include "core/uri/uri.h"
 #include "features/company/models/company_connection.h"
+#include "features/erp/models/workspace_options.h"
 
 #include <QString>
 
@@ -18,7 +19,7 @@ class Screen;
 namespace WebViewModule {
 
 using ErpScreenFactory = Screen* (*)(const Uri& handoffUri, const QString& companyName,
-                                     const CompanyConnection& connection);
+                                     const CompanyConnection& connection, const WorkspaceOptions& options);
 // Starts the workspace's engine, owned by `signInScreen`, for the workspace of `connection` that
 // may follow it.
 using WarmUp = void (*)(QObject* signInScreen, const CompanyConnection& connection);
@@ -37,7 +38,7 @@ void setLoader(std::function<Workspace()> loader);
 
 // A new workspace screen. Throws std::runtime_error when no workspace can be loaded.
 [[nodiscard]] Screen* createErpScreen(const Uri& handoffUri, const QString& companyName,
-                                      const CompanyConnection& connection);
+                                      const CompanyConnection& connection, const WorkspaceOptions& options = {});
 
 // Starts the workspace's engine while `signInScreen`, a company's sign-in, shows: on the turn after
 // its first frame, so that the frame does not wait for it. What was started ends with the screen

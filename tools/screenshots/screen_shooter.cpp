@@ -155,8 +155,9 @@ ScreenShooter::ScreenShooter(QDir folder) : folder_(std::move(folder))
     test::trustTestCertificateAuthority();
     // The workspace is linked in, where the program loads it from its library.
     WebViewModule::setLoader([] {
-        return +[](const Uri& handoffUri, const QString& companyName, const CompanyConnection& connection) -> Screen* {
-            return new EmbeddedErpScreen(handoffUri, companyName, connection);
+        return +[](const Uri& handoffUri, const QString& companyName, const CompanyConnection& connection,
+                   const WorkspaceOptions& options) -> Screen* {
+            return new EmbeddedErpScreen(handoffUri, companyName, connection, options);
         };
     });
     scripted_.serveHost(QString::fromLatin1("erp.acme.test"));

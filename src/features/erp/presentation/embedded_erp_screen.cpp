@@ -7,8 +7,9 @@
 namespace corvane {
 
 EmbeddedErpScreen::EmbeddedErpScreen(Uri handoffUri, const QString& companyName, CompanyConnection connection,
-                                     QWidget* parent)
-    : Screen(parent), workspace_(new MacOSErpScreen(std::move(handoffUri), companyName, std::move(connection), this))
+                                     WorkspaceOptions options, QWidget* parent)
+    : Screen(parent),
+      workspace_(new MacOSErpScreen(std::move(handoffUri), companyName, std::move(connection), this, options))
 {
     setAccessibleName(companyName);
     auto* layout = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 #include "core/ui/navigation/screen.h"
 #include "core/uri/uri.h"
 #include "features/company/models/company_connection.h"
+#include "features/erp/models/workspace_options.h"
 
 namespace corvane {
 
@@ -13,7 +14,7 @@ class EmbeddedErpScreen : public Screen {
     Q_OBJECT
 public:
     EmbeddedErpScreen(Uri handoffUri, const QString& companyName, CompanyConnection connection,
-                      QWidget* parent = nullptr);
+                      WorkspaceOptions options = {}, QWidget* parent = nullptr);
 
     [[nodiscard]] MacOSErpScreen* workspace() const { return workspace_; }
 

@@ -9,9 +9,10 @@
 
 extern "C" Q_DECL_EXPORT corvane::Screen* corvaneCreateErpScreen(const corvane::Uri& handoffUri,
                                                                   const QString& companyName,
-                                                                  const corvane::CompanyConnection& connection)
+                                                                  const corvane::CompanyConnection& connection,
+                                                                  const corvane::WorkspaceOptions& options)
 {
-    return new corvane::EmbeddedErpScreen(handoffUri, companyName, connection);
+    return new corvane::EmbeddedErpScreen(handoffUri, companyName, connection, options);
 }
 
 extern "C" Q_DECL_EXPORT void corvaneWarmUpWorkspace(QObject* signInScreen,

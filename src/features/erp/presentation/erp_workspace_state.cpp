@@ -49,6 +49,21 @@ bool ErpWorkspaceState::allowed(const QUrl& url) const
     return policy_->allowsNavigation(url.toString(QUrl::FullyEncoded).toStdString());
 }
 
+ErpWorkspaceState::DownloadVerdict ErpWorkspaceState::judgeDownload(const QUrl& url, bool exportsAllowed) const
+{
+    if (!isActive() || showsCover() || pageAsking_)
+        return DownloadVerdict::ignore;
+    if (!exportsAllowed)
+        return DownloadVerdict::turnedOff;
+    const QString scheme = url.scheme();
+    // A file the shown page made itself: a data: address, or a blob: one of the page's own origin.
+    if (scheme == QLatin1String("data"))
+        return DownloadVerdict::save;
+    if (scheme == QLatin1String("blob"))
+        return allowed(QUrl(url.path())) ? DownloadVerdict::save : DownloadVerdict::foreign;
+    return allowed(url) ? DownloadVerdict::save : DownloadVerdict::foreign;
+}
+
 void ErpWorkspaceState::blocked()
 {
     if (!isActive())

@@ -72,6 +72,18 @@ public:
     // verifies for the address's host against the authorities this program trusts.
     [[nodiscard]] bool unknownAuthorityAccepted(const QUrl& url, const QList<QSslCertificate>& chain) const;
 
+    // What becomes of a download a page of the workspace asked for, from `url`.
+    enum class DownloadVerdict {
+        // Under the cover, under a question of the page, or while leaving: cancelled silently.
+        ignore,
+        // The organisation turned exports off.
+        turnedOff,
+        // From an address the company's pages may not navigate to.
+        foreign,
+        save,
+    };
+    [[nodiscard]] DownloadVerdict judgeDownload(const QUrl& url, bool exportsAllowed) const;
+
     // A web view action (back, forward, reload, the history query) failed.
     void navigationFailed();
 
@@ -83,6 +95,8 @@ public:
     static constexpr auto navigationBlocked = "Navigation outside this company was blocked.";
     static constexpr auto loadFailedSecurely = "Unable to load this company page securely.";
     static constexpr auto loadFailed = "Unable to load this company page.";
+    static constexpr auto exportsTurnedOff = "File export is turned off by your organisation.";
+    static constexpr auto foreignDownload = "Downloads from outside this company are not allowed.";
 
 signals:
     void changed();

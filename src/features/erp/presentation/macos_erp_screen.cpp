@@ -5,16 +5,20 @@
 #include "core/ui/navigation/routes.h"
 #include "core/ui/navigation/screen.h"
 #include "core/ui/navigation/shown_guard.h"
+#include "core/ui/overlays/modal_dialog.h"
 #include "core/ui/overlays/notice_overlay.h"
 #include "core/ui/widgets/action_button.h"
 #include "core/ui/widgets/icon_button.h"
 #include "core/ui/widgets/title_bar.h"
+#include "features/erp/presentation/downloads_panel.h"
 #include "features/erp/presentation/erp_cover.h"
 #include "features/erp/presentation/erp_workspace_state.h"
 #include "features/erp/presentation/private_web_view.h"
+#include "features/erp/presentation/workspace_downloads.h"
 #include "features/erp/presentation/workspace_warmup.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -53,7 +57,7 @@ bool isHistoryButton(Qt::MouseButton button)
 } // namespace
 
 MacOSErpScreen::MacOSErpScreen(Uri handoffUri, const QString& companyName, CompanyConnection connection,
-                               Screen* host)
+                               Screen* host, WorkspaceOptions options)
     : QWidget(host),
       host_(host),
       state_(new ErpWorkspaceState(std::move(handoffUri), std::move(connection), host, this)),
@@ -66,6 +70,9 @@ MacOSErpScreen::MacOSErpScreen(Uri handoffUri, const QString& companyName, Compa
       body_(new QWidget(this)),
       cover_(new ErpCover(body_)),
       notice_(nullptr),
+      downloadsPanel_(new DownloadsPanel(this)),
+      downloads_(new WorkspaceDownloads(downloadsPanel_, this, this)),
+      options_(options),
       printDialog_(askWithSystemDialog)
 {
     titleBar_->addLeading(back_);
@@ -93,6 +100,7 @@ MacOSErpScreen::MacOSErpScreen(Uri handoffUri, const QString& companyName, Compa
     column->addWidget(titleBar_);
     column->addWidget(progress_);
     column->addWidget(body_, 1);
+    column->addWidget(downloadsPanel_);
     notice_ = new NoticeOverlay(this);
 
     connect(back_, &QAbstractButton::clicked, this, [this] { navigate(&PrivateWebView::goBack); });
@@ -156,11 +164,8 @@ void MacOSErpScreen::createWebView()
             [this](const QUrl& url, const QList<QSslCertificate>& chain) {
                 return state_->unknownAuthorityAccepted(url, chain);
             },
-        .downloadRefused =
-            [this] {
-                if (state_->isActive())
-                    showNotice(QString::fromLatin1(downloadRefused), NoticeOverlay::defaultDuration);
-            },
+        .downloadRequested = [this](QWebEngineDownloadRequest* request) { decideDownload(request); },
+        .endDownloadQuestion = [this] { downloads_->endQuestion(); },
         .rendererFailed = [this] { state_->mainFrameLoadFailed(); },
         .printRequested = [this] { QMetaObject::invokeMethod(this, &MacOSErpScreen::print, Qt::QueuedConnection); },
         .pageAskingChanged = [this](bool asking) { state_->pageAskingChanged(asking); },
@@ -176,8 +181,62 @@ void MacOSErpScreen::createWebView()
     webView_->load(QUrl(QString::fromStdString(state_->handoffUri().toString()), QUrl::StrictMode));
 }
 
+void MacOSErpScreen::decideDownload(QWebEngineDownloadRequest* request)
+{
+    switch (state_->judgeDownload(request->url(), options_.exports)) {
+    case ErpWorkspaceState::DownloadVerdict::ignore:
+        return;
+    case ErpWorkspaceState::DownloadVerdict::turnedOff:
+        showNotice(QString::fromLatin1(ErpWorkspaceState::exportsTurnedOff), NoticeOverlay::defaultDuration);
+        return;
+    case ErpWorkspaceState::DownloadVerdict::foreign:
+        showNotice(QString::fromLatin1(ErpWorkspaceState::foreignDownload), NoticeOverlay::defaultDuration);
+        return;
+    case ErpWorkspaceState::DownloadVerdict::save:
+        // The dialog runs an event loop of its own: the page may be covered or left meanwhile.
+        downloads_->save(request, [this] { return state_->isActive() && !state_->showsCover(); });
+        return;
+    }
+}
+
+ModalDialog* MacOSErpScreen::leaveQuestion() const
+{
+    return leaveQuestion_;
+}
+
+void MacOSErpScreen::afterDownloadsCancelled(std::function<void()> then)
+{
+    if (!downloads_->isRunning()) {
+        then();
+        return;
+    }
+    if (leaveQuestion_)
+        return;
+    auto* dialog = new ModalDialog(this);
+    auto* keep = new ActionButton(QStringLiteral("Keep downloading"), ActionButton::Style::text);
+    auto* cancel = new ActionButton(QStringLiteral("Sign out"), ActionButton::Style::filled);
+    connect(keep, &QAbstractButton::clicked, dialog, &ModalDialog::close);
+    connect(cancel, &QAbstractButton::clicked, this, [this, dialog, then = std::move(then)] {
+        dialog->close();
+        downloads_->cancelAll();
+        then();
+    });
+    // A download that ends meanwhile leaves nothing to ask about.
+    connect(downloads_, &WorkspaceDownloads::runningChanged, dialog, [this, dialog] {
+        if (!downloads_->isRunning())
+            dialog->close();
+    });
+    dialog->setContent(QString::fromLatin1(cancelDownloadsQuestion), CorvaneTheme::dark.colorScheme.primary, nullptr,
+                       {keep, cancel}, keep);
+    dialog->setAccessibleName(QString::fromLatin1(cancelDownloadsQuestion));
+    leaveQuestion_ = dialog;
+    dialog->open();
+}
+
 void MacOSErpScreen::removeWebView()
 {
+    // The session ends with its downloads, and with every partial file.
+    downloads_->cancelAll();
     if (!webView_)
         return;
     PrivateWebView* view = std::exchange(webView_, nullptr);
@@ -202,6 +261,13 @@ void MacOSErpScreen::navigate(const std::function<void(PrivateWebView&)>& action
 }
 
 void MacOSErpScreen::changeCompany()
+{
+    if (state_->isLeaving())
+        return;
+    afterDownloadsCancelled([this] { beginSignOut(); });
+}
+
+void MacOSErpScreen::beginSignOut()
 {
     if (!state_->beginLeaving())
         return;
@@ -324,6 +390,16 @@ bool MacOSErpScreen::isInputHere(QObject* receiver) const
 bool MacOSErpScreen::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Close:
+        // Closing the program ends the session: a running download is cancelled once agreed.
+        if (watched != window() || closeAgreed_ || !downloads_->isRunning())
+            break;
+        event->ignore();
+        afterDownloadsCancelled([this] {
+            closeAgreed_ = true;
+            window()->close();
+        });
+        return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: {

@@ -2,26 +2,32 @@
 
 #include "core/uri/uri.h"
 #include "features/company/models/company_connection.h"
+#include "features/erp/models/workspace_options.h"
 #include "features/erp/presentation/page_zoom.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <chrono>
 #include <functional>
 
 class QKeySequence;
+class QWebEngineDownloadRequest;
 class QPrinter;
 class QProgressBar;
 
 namespace corvane {
 
+class DownloadsPanel;
 class ErpCover;
 class IconButton;
+class ModalDialog;
 class ErpWorkspaceState;
 class NoticeOverlay;
 class PrivateWebView;
 class Screen;
 class TitleBar;
+class WorkspaceDownloads;
 
 // The web ERP workspace on the desktop: the company's ERP in a private web view that may not
 // leave the company's host, with Back, Forward, Reload and "Sign out and change company".
@@ -36,9 +42,11 @@ public:
     // dialog, window-modal to `parent`.
     using PrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
 
-    MacOSErpScreen(Uri handoffUri, const QString& companyName, CompanyConnection connection, Screen* host);
+    MacOSErpScreen(Uri handoffUri, const QString& companyName, CompanyConnection connection, Screen* host,
+                   WorkspaceOptions options = {});
 
     // Signs out: drops the web view with its website data and returns to the application's start.
+    // While a download runs, asks first; a download still running then is cancelled.
     void changeCompany();
     // The host left the navigator: the web view goes at once.
     void hostRemoved();
@@ -60,14 +68,14 @@ public:
     [[nodiscard]] QProgressBar* progressBar() const { return progress_; }
     [[nodiscard]] ErpCover* cover() const { return cover_; }
     [[nodiscard]] NoticeOverlay* notice() const { return notice_; }
+    [[nodiscard]] DownloadsPanel* downloadsPanel() const { return downloadsPanel_; }
+    [[nodiscard]] WorkspaceDownloads* downloads() const { return downloads_; }
+    // The question before a sign-out or the window's close cancels a running download; null
+    // while none is open.
+    [[nodiscard]] ModalDialog* leaveQuestion() const;
 
-    // Names the platform the program runs on.
-#ifdef Q_OS_MACOS
-    static constexpr auto downloadRefused = "File export is not available in this Mac preview.";
-#else
-    static constexpr auto downloadRefused = "File export is not available in this Linux preview.";
-#endif
     static constexpr std::chrono::milliseconds zoomNoticeDuration{1500};
+    static constexpr auto cancelDownloadsQuestion = "A download is in progress. Sign out and cancel it?";
 
 protected:
     // The mouse's back and forward buttons, and Ctrl with the wheel, anywhere on the workspace.
@@ -95,6 +103,10 @@ private:
     [[nodiscard]] bool isInputHere(QObject* receiver) const;
     void zoomByWheel(int angleDelta);
     void showNotice(const QString& text, std::chrono::milliseconds duration);
+    void decideDownload(QWebEngineDownloadRequest* request);
+    // While a download runs, asks whether to cancel it and runs `then` once agreed; otherwise at once.
+    void afterDownloadsCancelled(std::function<void()> then);
+    void beginSignOut();
 
     // The parent, which outlives the workspace.
     Screen* host_;
@@ -109,6 +121,12 @@ private:
     PrivateWebView* webView_ = nullptr;
     ErpCover* cover_;
     NoticeOverlay* notice_;
+    DownloadsPanel* downloadsPanel_;
+    WorkspaceDownloads* downloads_;
+    WorkspaceOptions options_;
+    QPointer<ModalDialog> leaveQuestion_;
+    // The user agreed to close the window with its downloads.
+    bool closeAgreed_ = false;
     PrintDialog printDialog_;
     bool askingToPrint_ = false;
     // What the wheel turned since its last whole notch.

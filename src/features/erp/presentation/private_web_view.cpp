@@ -407,8 +407,20 @@ PrivateWebView::PrivateWebView(Callbacks callbacks, QWidget* parent, std::unique
     connect(page_, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest& request) { callbacks_.newWindowRequested(request.requestedUrl()); });
     connect(engine_->profile(), &QWebEngineProfile::downloadRequested, this, [this](QWebEngineDownloadRequest* download) {
-        download->cancel();
-        callbacks_.downloadRefused();
+        // The profile is this view's alone; a page's save-page request is no file the company gave.
+        if (download->page() != page_ || download->isSavePageDownload() || decidingDownload_) {
+            download->cancel();
+            return;
+        }
+        decidingDownload_ = true;
+        const QPointer<PrivateWebView> self(this);
+        callbacks_.downloadRequested(download);
+        if (!self)
+            return;
+        decidingDownload_ = false;
+        if (download->state() == QWebEngineDownloadRequest::DownloadRequested)
+            download->cancel();
+        emit pageQuestionReturned();
     });
     // Left unanswered, the engine would go on with empty credentials; a null authenticator cancels.
     // A proxy that asks is the company network's business, not the page's: cancelled the same way.
@@ -463,12 +475,12 @@ PrivateWebView::~PrivateWebView()
 
 bool PrivateWebView::isAskingPage() const
 {
-    return page_->isAsking();
+    return page_->isAsking() || decidingDownload_;
 }
 
 void PrivateWebView::afterPageQuestion(std::function<void()> then)
 {
-    if (!page_->isAsking()) {
+    if (!isAskingPage()) {
         then();
         return;
     }
@@ -476,6 +488,8 @@ void PrivateWebView::afterPageQuestion(std::function<void()> then)
     connect(this, &PrivateWebView::pageQuestionReturned, this, std::move(then),
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     page_->endQuestion();
+    if (decidingDownload_)
+        callbacks_.endDownloadQuestion();
 }
 
 void PrivateWebView::questionOpened()

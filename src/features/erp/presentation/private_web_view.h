@@ -10,6 +10,7 @@
 #include <memory>
 
 class QPrinter;
+class QWebEngineDownloadRequest;
 class QWebEngineProfile;
 class QWebEngineView;
 
@@ -66,8 +67,12 @@ public:
         // address, may be accepted; `chain` starts with the server's certificate. Every other
         // certificate error is refused without asking.
         std::function<bool(const QUrl&, const QList<QSslCertificate>& chain)> unknownAuthorityAccepted;
-        // A download was asked for; it has already been cancelled.
-        std::function<void()> downloadRefused;
+        // A page of this view asked for a download: the owner accepts or cancels it before it
+        // returns (it may ask the user meanwhile; the view counts that as a question of the page).
+        // Left undecided, it is cancelled.
+        std::function<void(QWebEngineDownloadRequest*)> downloadRequested;
+        // A question the owner asked about a download must end at once, as cancelled.
+        std::function<void()> endDownloadQuestion;
         // The page's renderer ended other than normally (crashed, killed, out of memory): the page
         // is blank.
         std::function<void()> rendererFailed;
@@ -135,6 +140,8 @@ private:
     Callbacks callbacks_;
     std::unique_ptr<PrivateWebEngine> engine_;
     ErpWebPage* page_; // the engine's
+    // The owner is deciding about a download, inside the engine's signal.
+    bool decidingDownload_ = false;
     QWebEngineView* view_;
     // The page's history still holds the empty document it was warmed on, until the first load ends.
     bool forgetsWarmDocument_ = false;
