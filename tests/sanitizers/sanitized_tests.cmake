@@ -8,7 +8,7 @@
 # objects through a pointer to a smaller base type: ASan reports "new-delete-type-mismatch" with
 # both the allocation and the deletion inside libQt6WebEngineCore.so.6, when a page goes away.
 # ASan cannot exempt one library from that check, so it is off in these programs only.
-set(CORVANE_ENGINE_TESTS tst_erp_workspace tst_erp_desktop_habits tst_erp_page_isolation tst_company_authority
+set(CORVANE_ENGINE_TESTS tst_erp_workspace tst_workspace_downloads tst_erp_desktop_habits tst_erp_page_isolation tst_company_authority
   tst_contrast tst_native_plugins tst_nothing_on_disk tst_workspace_warmup tst_wayland_session tst_away_sign_out
   tst_runner_window
   soak_sign_in_out)

@@ -106,6 +106,8 @@ public:
 
 signals:
     void requestReceived(const corvane::test::ReceivedRequest& request);
+    // A client's connection ended (the client closed it or dropped it).
+    void connectionClosed();
 
 private:
     friend class FakeServerConnection;

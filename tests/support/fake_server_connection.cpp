@@ -65,7 +65,10 @@ FakeServerConnection::FakeServerConnection(FakeCompanyServer* server, qintptr so
     };
     connect(socket_, &QSslSocket::bytesWritten, this, pumpWhileStreaming);
     connect(socket_, &QSslSocket::encryptedBytesWritten, this, pumpWhileStreaming);
-    connect(socket_, &QSslSocket::disconnected, this, &QObject::deleteLater);
+    connect(socket_, &QSslSocket::disconnected, this, [this] {
+        emit server_->connectionClosed();
+        deleteLater();
+    });
     if (!socket_->setSocketDescriptor(socketDescriptor))
         deleteLater();
     // An answer goes out in several small writes: with Nagle's algorithm each later one would
