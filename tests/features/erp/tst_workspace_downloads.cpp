@@ -1,6 +1,7 @@
 // Files a company page hands out, saved by the real web engine from pages the fake company server
 // serves over TLS, with the save dialog answered by the test.
 #include "app/app_routes.h"
+#include "core/ui/screen.h"
 #include "core/ui/action_button.h"
 #include "core/ui/icon_button.h"
 #include "core/ui/linear_progress_bar.h"
@@ -36,6 +37,8 @@ using corvane::test::clickPage;
 using corvane::test::EngineEnvironment;
 using corvane::test::FakeResponse;
 using corvane::test::page;
+
+Q_DECLARE_METATYPE(corvane::ErpWorkspaceState::DownloadVerdict)
 
 namespace {
 
@@ -234,21 +237,57 @@ private slots:
         QCOMPARE(filesInFolder().size(), 1);
     }
 
-    void refusedDownloadsSayWhyAndWriteNothing_data()
+    void downloadsAreJudgedByTheirAddress_data()
+    {
+        using Verdict = ErpWorkspaceState::DownloadVerdict;
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("exports");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::newRow("the company's file") << "https://erp.acme.test/app/a.csv" << true << Verdict::save;
+        QTest::newRow("the page's own blob") << "blob:https://erp.acme.test/4f1c" << true << Verdict::save;
+        QTest::newRow("the page's own data") << "data:text/csv,a%2Cb" << true << Verdict::save;
+        QTest::newRow("another host") << "https://evil.test/a.csv" << true << Verdict::foreign;
+        QTest::newRow("a blob of another origin") << "blob:https://evil.test/4f1c" << true << Verdict::foreign;
+        QTest::newRow("plain http") << "http://erp.acme.test/a.csv" << true << Verdict::foreign;
+        QTest::newRow("another port") << "https://erp.acme.test:8443/a.csv" << true << Verdict::foreign;
+        QTest::newRow("exports off") << "https://erp.acme.test/app/a.csv" << false << Verdict::turnedOff;
+        QTest::newRow("exports off, another host") << "https://evil.test/a.csv" << false << Verdict::turnedOff;
+    }
+
+    void downloadsAreJudgedByTheirAddress()
+    {
+        using Verdict = ErpWorkspaceState::DownloadVerdict;
+        QFETCH(QString, url);
+        QFETCH(bool, exports);
+        QFETCH(Verdict, verdict);
+        auto* host = new Screen;
+        navigator_->removeAllAndPush(host);
+        ErpWorkspaceState state(Uri::parse(handoff), acme(), host);
+        QVERIFY(state.start());
+        QCOMPARE(state.judgeDownload(QUrl(url), exports), verdict);
+        // Nothing is downloaded under the cover or while leaving.
+        state.blocked();
+        QCOMPARE(state.judgeDownload(QUrl(url), exports), Verdict::ignore);
+        ErpWorkspaceState leaving(Uri::parse(handoff), acme(), host);
+        QVERIFY(leaving.start());
+        QVERIFY(leaving.beginLeaving());
+        QCOMPARE(leaving.judgeDownload(QUrl(url), exports), Verdict::ignore);
+    }
+
+    void turnedOffExportsSayWhyAndWriteNothing_data()
     {
         QTest::addColumn<bool>("exports");
         QTest::addColumn<QString>("notice");
-        QTest::newRow("from another host") << true << QString::fromLatin1(ErpWorkspaceState::foreignDownload);
         QTest::newRow("exports turned off") << false << QString::fromLatin1(ErpWorkspaceState::exportsTurnedOff);
     }
 
-    void refusedDownloadsSayWhyAndWriteNothing()
+    void turnedOffExportsSayWhyAndWriteNothing()
     {
         QFETCH(bool, exports);
         QFETCH(QString, notice);
-        // A file of the company's that its server sends on to another host.
+        // A large file of the company's, behind a redirect as file stores often are.
         FakeResponse moved(302, {}, {});
-        moved.header("Location", exports ? "https://evil.test/files/big.bin" : "/files/big.bin");
+        moved.header("Location", "/files/big.bin");
         server().route("GET", "/app/big.bin", moved);
         constexpr qint64 total = 64 * 1024 * 1024;
         FakeResponse big;
@@ -317,7 +356,7 @@ private slots:
         QTest::addColumn<QString>("sentence");
         QTest::newRow("cancelled") << true << QStringLiteral("The download of stock.csv was cancelled.");
         QTest::newRow("server drops the connection")
-            << false << QStringLiteral("stock.csv was not saved: the connection to the company failed.");
+            << false << QStringLiteral("stock.csv was not saved: the company's server did not send the whole file.");
     }
 
     void cancelledOrFailedDownloadsLeaveNoFile()

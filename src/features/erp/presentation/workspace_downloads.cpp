@@ -23,6 +23,9 @@ QString uniquePart()
     return QString::number(QRandomGenerator::global()->generate64(), 36);
 }
 
+// Chromium's reason for a body shorter than its Content-Length, which Qt 6.4 passes on unnamed.
+constexpr auto serverContentLengthMismatch = QWebEngineDownloadRequest::DownloadInterruptReason(38);
+
 QString why(QWebEngineDownloadRequest::DownloadInterruptReason reason)
 {
     using R = QWebEngineDownloadRequest;
@@ -41,6 +44,7 @@ QString why(QWebEngineDownloadRequest::DownloadInterruptReason reason)
     case R::NetworkServerDown:
     case R::NetworkInvalidRequest:
         return QStringLiteral("the connection to the company failed");
+    case serverContentLengthMismatch:
     case R::ServerFailed:
     case R::ServerBadContent:
     case R::ServerUnauthorized:
@@ -109,6 +113,18 @@ void WorkspaceDownloads::endQuestion()
 
 void WorkspaceDownloads::save(QWebEngineDownloadRequest* request, const std::function<bool()>& stillWanted)
 {
+    // The engine resumes a download its connection dropped by offering it again: it goes on where
+    // it was going, without asking again.
+    if (Running* resumed = findId(request->id())) {
+        if (resumed->request != request) {
+            resumed->request = request;
+            follow(*resumed);
+        }
+        request->setDownloadDirectory(QFileInfo(resumed->partialPath).absolutePath());
+        request->setDownloadFileName(QFileInfo(resumed->partialPath).fileName());
+        request->accept();
+        return;
+    }
     const QString name = QString::fromStdString(safeDownloadFileName(request->suggestedFileName().toStdString()));
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     const QPointer<WorkspaceDownloads> self(this);
@@ -134,6 +150,7 @@ void WorkspaceDownloads::start(QWebEngineDownloadRequest* request, const Choice&
     const QString partial = QString::fromStdString(partialDownloadName(uniquePart().toStdString()));
     Running running{
         .request = request,
+        .id = request->id(),
         .row = panel_->addRow(target.fileName()),
         .fileName = target.fileName(),
         .partialPath = QDir(folder).filePath(partial),
@@ -217,6 +234,15 @@ void WorkspaceDownloads::end(QWebEngineDownloadRequest* request, const std::func
     if (request->state() != QWebEngineDownloadRequest::DownloadCompleted || QFileInfo::exists(running.partialPath))
         QFile::remove(running.partialPath);
     emit runningChanged();
+}
+
+WorkspaceDownloads::Running* WorkspaceDownloads::findId(quint32 id)
+{
+    for (Running& running : running_) {
+        if (running.id == id)
+            return &running;
+    }
+    return nullptr;
 }
 
 WorkspaceDownloads::Running* WorkspaceDownloads::find(QWebEngineDownloadRequest* request)

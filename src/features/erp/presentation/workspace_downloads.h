@@ -61,6 +61,7 @@ signals:
 private:
     struct Running {
         QPointer<QWebEngineDownloadRequest> request;
+        quint32 id;
         QPointer<DownloadRow> row;
         QString fileName;
         QString partialPath;
@@ -74,6 +75,7 @@ private:
     void finish(QWebEngineDownloadRequest* request);
     void end(QWebEngineDownloadRequest* request, const std::function<void(Running&)>& tell);
     [[nodiscard]] Running* find(QWebEngineDownloadRequest* request);
+    [[nodiscard]] Running* findId(quint32 id);
 
     DownloadsPanel* panel_;
     QWidget* dialogParent_;
