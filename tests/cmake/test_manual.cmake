@@ -38,10 +38,14 @@ foreach(fact IN ITEMS /etc/xdg/corvane/corvane-one/companies.ini XDG_CONFIG_DIRS
   endforeach()
 endforeach()
 
-file(READ ${ERP_SCREEN_HEADER} erp_screen)
-if(erp_screen MATCHES "downloadRefused = \"([^\"]*Linux[^\"]*)\"")
+# The workspace's refusals of a download, as the README quotes them.
+file(READ ${ERP_SCREEN_HEADER} erp_state)
+foreach(refusal IN ITEMS exportsTurnedOff foreignDownload)
+  if(NOT erp_state MATCHES "${refusal} = \"([^\"]*)\"")
+    message(FATAL_ERROR "The workspace's state names no ${refusal}")
+  endif()
   string(FIND "${readme}" "\"${CMAKE_MATCH_1}\"" at)
   if(at EQUAL -1)
-    message(FATAL_ERROR "The workspace refuses exports with \"${CMAKE_MATCH_1}\", which the README does not say")
+    message(FATAL_ERROR "The workspace refuses a download with \"${CMAKE_MATCH_1}\", which the README does not say")
   endif()
-endif()
+endforeach()

@@ -459,12 +459,17 @@ private slots:
         QVERIFY(screen->reloadButton()->isEnabled());
     }
 
-    void downloadShowsTheNoticeAndWritesNothing()
+    void downloadWithExportsTurnedOffShowsTheNoticeAndWritesNothing()
     {
         server().route("GET", "/app/export.csv",
                        FakeResponse::html(200, "a,b\n1,2\n")
                            .header("Content-Disposition", "attachment; filename=\"export.csv\""));
-        MacOSErpScreen* screen = openOn(linkTo("/app/export.csv"));
+        server().route("GET", "/corvane-one/sso/", FakeResponse::html(200, linkTo("/app/export.csv")));
+        auto* host = new EmbeddedErpScreen(Uri::parse(handoffFor()), QStringLiteral("Acme Manufacturing"), acme(),
+                                           WorkspaceOptions{.exports = false});
+        navigator_->removeAllAndPush(host);
+        MacOSErpScreen* screen = host->workspace();
+        QTRY_VERIFY_WITH_TIMEOUT(screen->webView() && !screen->state()->isLoading(), 20000);
         NoticeOverlay* notice = screen->notice();
         QCOMPARE(notice->duration(), std::chrono::milliseconds(4000));
         // The rest needs no real four seconds.
@@ -474,7 +479,7 @@ private slots:
         clickPage(screen);
         // Shown, then gone by itself.
         QTRY_COMPARE_WITH_TIMEOUT(visibility.events, (QList<QEvent::Type>{QEvent::Show, QEvent::Hide}), 10000);
-        QCOMPARE(notice->text(), QStringLiteral("File export is not available in this Linux preview."));
+        QCOMPARE(notice->text(), QStringLiteral("File export is turned off by your organisation."));
         QVERIFY(!screen->cover()->isVisible());
         QCOMPARE(screen->webView()->view()->url().path(), QStringLiteral("/corvane-one/sso/"));
         QDirIterator files(environment->home().path(), {QStringLiteral("export*")}, QDir::Files,

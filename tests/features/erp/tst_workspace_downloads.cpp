@@ -221,13 +221,13 @@ private slots:
     void pagesOwnBlobExportIsSaved()
     {
         // As an ERP's "Export" button makes a file in the page, without the server.
-        const QByteArray script =
-            "const blob = new Blob(['id,name\\n1,Nordwind\\n'], {type: 'text/csv'});"
-            "const a = document.createElement('a'); a.href = URL.createObjectURL(blob);"
-            "a.download = 'customers.csv'; document.body.appendChild(a); a.click();";
         MacOSErpScreen* screen = openOn(
-            page("<button onclick=\"" + script
-                 + "\" style='position:fixed;left:0;top:0;width:100%;height:100%'>Export</button>"),
+            page("<button id=go style='position:fixed;left:0;top:0;width:100%;height:100%'>Export</button><script>"
+                 "go.addEventListener('click', () => { try {"
+                 "const blob = new Blob(['id,name\\n1,Nordwind\\n'], {type: 'text/csv'});"
+                 "const a = document.createElement('a'); a.href = URL.createObjectURL(blob);"
+                 "a.download = 'customers.csv'; document.body.appendChild(a); a.click();"
+                 "} catch (e) { fetch('/app/report?e=' + encodeURIComponent(e)); } });</script>"),
             QStringLiteral("customers.csv"));
         DownloadRow* row = startDownload(screen);
         QVERIFY(row);
