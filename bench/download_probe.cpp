@@ -17,6 +17,7 @@
 #include "support/wait_until.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -51,7 +52,8 @@ int main(int argc, char* argv[])
     big.header("Content-Type", "application/octet-stream").header("Content-Disposition", "attachment; filename=big.bin");
     server.route("GET", "/app/big.bin", big);
 
-    QTemporaryDir folder;
+    // On the disk the program runs from, not in a memory file system.
+    QTemporaryDir folder(QDir::current().filePath(QStringLiteral("download-bench-XXXXXX")));
     AppRoutes routes;
     Navigator navigator(routes);
     navigator.resize(1100, 760);
@@ -84,8 +86,12 @@ int main(int argc, char* argv[])
     clock.start();
     sinceTick.start();
     ticks.start(5);
+    // A page that has just loaded may not take a click yet: clicked again until the download shows.
     QWidget* surface = screen->webView()->view()->focusProxy();
-    QTest::mouseClick(surface, Qt::LeftButton, {}, surface->rect().center());
+    for (int attempt = 0; attempt < 30 && screen->downloadsPanel()->rows().isEmpty(); ++attempt) {
+        QTest::mouseClick(surface, Qt::LeftButton, {}, surface->rect().center());
+        (void)test::waitUntil([&] { return !screen->downloadsPanel()->rows().isEmpty(); }, 1s);
+    }
     const bool saved = test::waitUntil(
         [&] {
             const auto rows = screen->downloadsPanel()->rows();

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -210,6 +211,18 @@ private slots:
         // The page stays, and nothing opened the file.
         QVERIFY(!screen->cover()->isVisible());
         QVERIFY(desktop.opened.isEmpty());
+
+        // The engine's profile keeps no record of the download: nothing under the home but the
+        // test's own certificate database.
+        QDirIterator written(environment->home().path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        QStringList unexpected;
+        while (written.hasNext()) {
+            const QString path = QDir(environment->home().path()).relativeFilePath(written.next());
+            if (!path.startsWith(QLatin1String(".pki")))
+                unexpected << path;
+        }
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
 
         row->showInFolderButton()->click();
         QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(folder_->path())});

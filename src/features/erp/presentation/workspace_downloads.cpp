@@ -87,21 +87,22 @@ QString WorkspaceDownloads::failureSentence(const QString& fileName, const QStri
 std::optional<WorkspaceDownloads::Choice> WorkspaceDownloads::askWithSystemDialog(const QString& proposedPath,
                                                                                    QWidget* parent)
 {
-    // On the heap: the window may go while the dialog is open, taking it along.
-    auto* dialog = new QFileDialog(parent, QStringLiteral("Save file"), proposedPath);
+    // On the heap: the window may go while the dialog is open, taking it along, and so may this
+    // object; nothing of it is touched once the dialog has run.
+    const QPointer<QFileDialog> dialog = new QFileDialog(parent, QStringLiteral("Save file"), proposedPath);
     openDialog_ = dialog;
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->selectFile(proposedPath);
-    const bool accepted = dialog->exec() == QDialog::Accepted && openDialog_;
+    const bool accepted = dialog->exec() == QDialog::Accepted;
     std::optional<Choice> choice;
-    if (accepted && !dialog->selectedFiles().isEmpty()) {
+    if (dialog && accepted && !dialog->selectedFiles().isEmpty()) {
         const QString path = dialog->selectedFiles().constFirst();
         // The dialog asked before it let an existing file be chosen.
         choice = Choice{path, QFileInfo::exists(path)};
     }
-    delete openDialog_.data();
+    delete dialog.data();
     return choice;
 }
 
