@@ -213,13 +213,13 @@ private slots:
         QVERIFY(desktop.opened.isEmpty());
 
         // The engine's profile keeps no record of the download: nothing under the home but the
-        // test's own certificate database.
+        // test's own certificate database and runtime folder.
         QDirIterator written(environment->home().path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                              QDirIterator::Subdirectories);
         QStringList unexpected;
         while (written.hasNext()) {
             const QString path = QDir(environment->home().path()).relativeFilePath(written.next());
-            if (!path.startsWith(QLatin1String(".pki")))
+            if (!path.startsWith(QLatin1String(".pki")) && !path.startsWith(QLatin1String("runtime")))
                 unexpected << path;
         }
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
