@@ -89,12 +89,15 @@ std::optional<WorkspaceDownloads::Choice> WorkspaceDownloads::askWithSystemDialo
 {
     // On the heap: the window may go while the dialog is open, taking it along, and so may this
     // object; nothing of it is touched once the dialog has run.
-    const QPointer<QFileDialog> dialog = new QFileDialog(parent, QStringLiteral("Save file"), proposedPath);
+    const QFileInfo proposed(proposedPath);
+    // A new home has no download folder yet: made, as a browser makes it, so the dialog opens there.
+    QDir().mkpath(proposed.absolutePath());
+    const QPointer<QFileDialog> dialog = new QFileDialog(parent, QStringLiteral("Save file"), proposed.absolutePath());
     openDialog_ = dialog;
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setWindowModality(Qt::WindowModal);
-    dialog->selectFile(proposedPath);
+    dialog->selectFile(proposed.fileName());
     const bool accepted = dialog->exec() == QDialog::Accepted;
     std::optional<Choice> choice;
     if (dialog && accepted && !dialog->selectedFiles().isEmpty()) {
