@@ -475,6 +475,26 @@ private slots:
         QCOMPARE(filesInFolder().size(), 2);
     }
 
+    void aDownloadSentOnToAnotherHostNeverLeavesTheCompany()
+    {
+        // The engine turns a download that its server redirects to another origin into a
+        // navigation there, which the company's rules stop before anything is asked of that host.
+        FakeResponse moved(302, {}, {});
+        moved.header("Location", "https://evil.test/files/f.csv");
+        server().route("GET", "/app/f.csv", moved);
+        server().route("GET", "/files/f.csv", attachment("f.csv", FakeResponse::html(200, "f")));
+        MacOSErpScreen* screen = openOn(linkTo("/app/f.csv", "download"), QStringLiteral("f.csv"));
+        const qsizetype tunnels = server().tunnelTargets().size();
+        clickPage(screen);
+        QTRY_COMPARE_WITH_TIMEOUT(corvane::test::coverMessage(screen),
+                                  QStringLiteral("Navigation outside this company was blocked."), 20000);
+        for (const QByteArray& target : server().tunnelTargets().mid(tunnels))
+            QVERIFY2(!target.startsWith(otherHost), target.constData());
+        QCOMPARE(asked_, 0);
+        QVERIFY(screen->downloadsPanel()->isHidden());
+        QCOMPARE(filesInFolder(), QStringList());
+    }
+
     void aCancelledDialogWritesNothing()
     {
         server().route("GET", "/app/x.csv", attachment("x.csv", FakeResponse::html(200, "x")));
