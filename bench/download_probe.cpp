@@ -3,8 +3,8 @@
 // resident memory rose above where it stood when the download began, and the main thread's
 // longest stall (the largest gap between ticks of a 5 ms timer) while it streamed to disk.
 #include "app/app_routes.h"
-#include "core/ui/navigator.h"
-#include "core/ui/screen.h"
+#include "core/ui/navigation/navigator.h"
+#include "core/ui/navigation/screen.h"
 #include "features/erp/presentation/downloads_panel.h"
 #include "features/erp/presentation/embedded_erp_screen.h"
 #include "features/erp/presentation/erp_workspace_state.h"

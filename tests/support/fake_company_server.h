@@ -27,7 +27,7 @@ struct FakeResponse {
     // interval, like a server that trickles.
     struct Stream {
         QByteArray chunk;
-        std::optional<qint64> totalBytes;
+        std::optional<qint64> totalBytes{};
         std::chrono::milliseconds interval{0};
         QByteArray lead{}; // sent once before the first chunk, as the start of an encoded stream
     };

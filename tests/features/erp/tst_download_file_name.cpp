@@ -66,9 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"four-byte characters", repeated("\xF0\x9F\x93\x84", 80), repeated("\xF0\x9F\x93\x84", 63)},
         NameCase{"a long tail is no extension", "a." + repeated("b", 300), "a." + repeated("b", 253)},
         NameCase{"unicode name kept", "Rechnung-\xC3\x9C" "bersicht.xlsx", "Rechnung-\xC3\x9C" "bersicht.xlsx"}),
-    [](const testing::TestParamInfo<NameCase>& info) {
+    [](const testing::TestParamInfo<NameCase>& row) {
         std::string name;
-        for (const char c : std::string(info.param.label))
+        for (const char c : std::string(row.param.label))
             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });

@@ -160,7 +160,7 @@ void DownloadsPanel::childEvent(QChildEvent* event)
 void DownloadsPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::dialogFill);
+    painter.fillRect(rect(), Theme::surface);
     painter.setPen(QPen(Theme::rule, 1.0));
     painter.drawLine(QPointF(0, 0.5), QPointF(width(), 0.5));
 }

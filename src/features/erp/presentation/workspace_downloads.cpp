@@ -29,6 +29,9 @@ constexpr auto serverContentLengthMismatch = QWebEngineDownloadRequest::Download
 QString why(QWebEngineDownloadRequest::DownloadInterruptReason reason)
 {
     using R = QWebEngineDownloadRequest;
+    const QString incomplete = QStringLiteral("the company's server did not send the whole file");
+    if (reason == serverContentLengthMismatch)
+        return incomplete;
     switch (reason) {
     case R::FileAccessDenied:
         return QStringLiteral("the folder cannot be written to");
@@ -44,14 +47,13 @@ QString why(QWebEngineDownloadRequest::DownloadInterruptReason reason)
     case R::NetworkServerDown:
     case R::NetworkInvalidRequest:
         return QStringLiteral("the connection to the company failed");
-    case serverContentLengthMismatch:
     case R::ServerFailed:
     case R::ServerBadContent:
     case R::ServerUnauthorized:
     case R::ServerCertProblem:
     case R::ServerForbidden:
     case R::ServerUnreachable:
-        return QStringLiteral("the company's server did not send the whole file");
+        return incomplete;
     default:
         return QStringLiteral("the download was interrupted");
     }
@@ -70,7 +72,7 @@ WorkspaceDownloads::WorkspaceDownloads(DownloadsPanel* panel, QWidget* dialogPar
     : QObject(parent),
       panel_(panel),
       dialogParent_(dialogParent),
-      saveDialog_([this](const QString& proposed, QWidget* parent) { return askWithSystemDialog(proposed, parent); })
+      saveDialog_([this](const QString& proposed, QWidget* window) { return askWithSystemDialog(proposed, window); })
 {
 }
 
