@@ -81,9 +81,6 @@ inline const QColor cardBorder = withOpacity(gold, 0.16);
 // Selected text, and a scroll bar's handle.
 inline const QColor goldHighlight = withOpacity(gold, 0.45);
 
-// Entries of a navigation list: the wash under the pointer, and the fill of the selected one.
-inline const QColor hoverWash = withOpacity(gold, 0.07);
-inline const QColor selectedFill = withOpacity(gold, 0.13);
 // The page dimmed behind an open drawer.
 inline constexpr QColor scrim = argb(0xA602070D);
 

@@ -1,13 +1,13 @@
 // Files a company page hands out, saved by the real web engine from pages the fake company server
 // serves over TLS, with the save dialog answered by the test.
 #include "app/app_routes.h"
+#include "core/ui/navigation/navigator.h"
 #include "core/ui/navigation/screen.h"
+#include "core/ui/overlays/modal_dialog.h"
+#include "core/ui/overlays/notice_overlay.h"
 #include "core/ui/widgets/action_button.h"
 #include "core/ui/widgets/icon_button.h"
 #include "core/ui/widgets/linear_progress_bar.h"
-#include "core/ui/overlays/modal_dialog.h"
-#include "core/ui/navigation/navigator.h"
-#include "core/ui/overlays/notice_overlay.h"
 #include "features/erp/presentation/downloads_panel.h"
 #include "features/erp/presentation/embedded_erp_screen.h"
 #include "features/erp/presentation/erp_workspace_state.h"

@@ -13,8 +13,6 @@ namespace corvane {
 class CompactRail : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int railWidth = 82;
-
     CompactRail(const NavigationData& navigation, const QString& selectedKey, const ShellActions& actions,
                 QWidget* parent = nullptr);
 };

@@ -4,24 +4,18 @@
 
 #include <QPainter>
 
-#include <utility>
-
 namespace corvane {
-namespace {
-constexpr int trailingInset = 12;
-constexpr int trailingSize = 20;
-constexpr int gap = 12;
-} // namespace
 
-EntryButton::EntryButton(const QString& title, Look look, QWidget* parent) : HoverButton(parent), look_(std::move(look))
+EntryButton::EntryButton(const QString& title, Glyph glyph, const EntryStyle& style, Options options, QWidget* parent)
+    : HoverButton(parent), style_(style), glyph_(glyph), options_(options)
 {
     setText(title);
     setAccessibleName(title);
-    setFont(look_.titleFont);
+    setFont(style.title.font());
     setCursor(Qt::PointingHandCursor);
     // Keyboard users reach it with Tab; a click leaves the focus (and its ring) where it was.
     setFocusPolicy(Qt::TabFocus);
-    setMinimumHeight(look_.height);
+    setMinimumHeight(style.height);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -33,36 +27,37 @@ void EntryButton::setTrailing(std::optional<Icon> trailing)
 
 QSize EntryButton::sizeHint() const
 {
-    return {look_.leadingInset + look_.glyphSize + gap + fontMetrics().horizontalAdvance(text()) + gap + trailingSize
-                + trailingInset,
-            look_.height};
+    return {style_.leadingInset + style_.glyphSize + style_.gap + fontMetrics().horizontalAdvance(text()) + style_.gap
+                + style_.trailingSize + style_.trailingInset,
+            style_.height};
 }
 
 QSize EntryButton::minimumSizeHint() const
 {
-    return {look_.leadingInset + look_.glyphSize + trailingInset, look_.height};
+    return {style_.leadingInset + style_.glyphSize + style_.trailingInset, style_.height};
 }
 
 QRectF EntryButton::glyphBox() const
 {
-    return {static_cast<qreal>(look_.leadingInset), (height() - look_.glyphSize) / 2.0,
-            static_cast<qreal>(look_.glyphSize), static_cast<qreal>(look_.glyphSize)};
+    return {static_cast<qreal>(style_.leadingInset), (height() - style_.glyphSize) / 2.0,
+            static_cast<qreal>(style_.glyphSize), static_cast<qreal>(style_.glyphSize)};
 }
 
 std::optional<QRectF> EntryButton::trailingBox() const
 {
     if (!trailing_)
         return std::nullopt;
-    return QRectF(width() - trailingInset - trailingSize, (height() - trailingSize) / 2.0, trailingSize, trailingSize);
+    const qreal size = style_.trailingSize;
+    return QRectF(width() - style_.trailingInset - size, (height() - size) / 2.0, size, size);
 }
 
 QList<PaintedText> EntryButton::paintedTexts() const
 {
-    const int titleStart = static_cast<int>(glyphBox().right()) + gap;
+    const int titleStart = static_cast<int>(glyphBox().right()) + style_.gap;
     const std::optional<QRectF> trailing = trailingBox();
-    const int titleEnd = trailing ? static_cast<int>(trailing->left()) - gap : width() - trailingInset;
+    const int titleEnd = trailing ? static_cast<int>(trailing->left()) - style_.gap : width() - style_.trailingInset;
     const QRect titleBox(titleStart, 0, std::max(0, titleEnd - titleStart), height());
-    return {{text(), titleBox, look_.titleColor.value_or(mutedInk(isHovered())), font()}};
+    return {{text(), titleBox, style_.titleColor.value_or(mutedInk(isHovered())), font()}};
 }
 
 void EntryButton::paintEvent(QPaintEvent*)
@@ -70,16 +65,16 @@ void EntryButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const bool hovered = isHovered();
-    paintTileGround(painter, *this, look_.selected, hovered);
+    paintTileGround(painter, *this, options_.selected, hovered);
 
     const QColor ink = mutedInk(hovered);
-    Icons::paint(painter, glyphBox(), look_.glyph, look_.glyphColor.value_or(ink), look_.glyphSize);
+    Icons::paint(painter, glyphBox(), glyph_, style_.glyphColor.value_or(ink), style_.glyphSize);
     if (const std::optional<QRectF> trailing = trailingBox())
-        Icons::paint(painter, *trailing, Glyph{*trailing_}, ink, trailingSize);
+        Icons::paint(painter, *trailing, Glyph{*trailing_}, ink, style_.trailingSize);
     const PaintedText title = paintedTexts().constFirst();
     // Leading is the right end for a title laid out right to left.
     const int flags = Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine
-                      | (look_.titleRightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+                      | (options_.titleRightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
     painter.setFont(title.font);
     painter.setPen(title.color);
     painter.drawText(title.box, flags,

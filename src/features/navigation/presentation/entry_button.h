@@ -3,36 +3,28 @@
 #include "core/ui/widgets/hover_button.h"
 #include "core/ui/widgets/icons.h"
 #include "core/ui/widgets/painted_text.h"
-
-#include <QFont>
+#include "features/navigation/presentation/navigation_style.h"
 
 #include <optional>
 
 namespace corvane {
 
-// One painted row of a navigation panel: a glyph, a title and, when given, a trailing glyph.
-// The title is its accessible name. Unset colours follow the muted ink, brightening on hover.
+// One painted row of a navigation panel, drawn as its style says: a glyph, a title and, when
+// given, a trailing glyph. The title is its accessible name. The style must outlive the entry.
 class EntryButton : public HoverButton, public PaintedTextSource {
     Q_OBJECT
 public:
-    struct Look {
-        Glyph glyph;
-        int glyphSize = 22;
-        QFont titleFont;
-        std::optional<QColor> glyphColor{};
-        std::optional<QColor> titleColor{};
+    struct Options {
         // Server texts read right to left and start at the right end of the row.
         bool titleRightToLeft = false;
         bool selected = false;
-        int height = 48;
-        int leadingInset = 14;
     };
 
-    EntryButton(const QString& title, Look look, QWidget* parent = nullptr);
+    EntryButton(const QString& title, Glyph glyph, const EntryStyle& style, Options options, QWidget* parent = nullptr);
 
     void setTrailing(std::optional<Icon> trailing);
     [[nodiscard]] std::optional<Icon> trailing() const { return trailing_; }
-    [[nodiscard]] bool isSelected() const { return look_.selected; }
+    [[nodiscard]] bool isSelected() const { return options_.selected; }
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
     [[nodiscard]] QList<PaintedText> paintedTexts() const override;
@@ -44,7 +36,9 @@ private:
     [[nodiscard]] QRectF glyphBox() const;
     [[nodiscard]] std::optional<QRectF> trailingBox() const;
 
-    Look look_;
+    const EntryStyle& style_;
+    Glyph glyph_;
+    Options options_;
     std::optional<Icon> trailing_;
 };
 

@@ -8,6 +8,7 @@
 #include "features/navigation/presentation/entry_button.h"
 #include "features/navigation/presentation/module_icon.h"
 #include "features/navigation/presentation/more_not_shown_line.h"
+#include "features/navigation/presentation/navigation_style.h"
 
 #include <QVBoxLayout>
 
@@ -17,32 +18,21 @@
 namespace corvane {
 namespace {
 
-constexpr TextStyle titleStyle{14};
-constexpr TextStyle selectedTitleStyle{14, QFont::Bold};
-constexpr int childIndent = 22;
-constexpr int childSpacing = 2;
-
-EntryButton::Look rowLook(const NavigationItem& item, bool selected)
+EntryButton* makeRow(const NavigationItem& item, bool selected, QWidget* parent)
 {
-    EntryButton::Look look{.glyph = moduleIcon(item.icon()),
-                           .titleFont = (selected ? selectedTitleStyle : titleStyle).font(),
-                           .titleRightToLeft = true,
-                           .selected = selected};
-    if (selected) {
-        look.glyphColor = Theme::gold;
-        look.titleColor = Theme::nearWhite;
-    }
-    return look;
+    const ModuleTileStyle& style = navigationStyle().module;
+    return new EntryButton(displayText(item.title()), moduleIcon(item.icon()), selected ? style.selectedRow : style.row,
+                           {.titleRightToLeft = true, .selected = selected}, parent);
 }
 
 } // namespace
 
 ModuleTile::ModuleTile(NavigationItem item, bool selected, ShellActions actions, QWidget* parent)
     : QWidget(parent), item_(std::move(item)), actions_(std::move(actions)),
-      row_(new EntryButton(displayText(item_.title()), rowLook(item_, selected), this)), column_(new QVBoxLayout(this))
+      row_(makeRow(item_, selected, this)), column_(new QVBoxLayout(this))
 {
     column_->setContentsMargins(0, 0, 0, 0);
-    column_->setSpacing(childSpacing);
+    column_->setSpacing(navigationStyle().module.childSpacing);
     column_->addWidget(row_);
     connect(row_, &EntryButton::clicked, this, &ModuleTile::select);
     if (!item_.children().empty())
@@ -79,8 +69,9 @@ void ModuleTile::makeChildren()
 {
     children_ = new QWidget(this);
     auto* list = new QVBoxLayout(children_);
-    list->setContentsMargins(childIndent, 0, 0, 0);
-    list->setSpacing(childSpacing);
+    const ModuleTileStyle& style = navigationStyle().module;
+    list->setContentsMargins(style.childIndent, 0, 0, 0);
+    list->setSpacing(style.childSpacing);
     // Tab goes from the module on to its children, though they are made after the rest of the panel.
     QWidget* previous = row_;
     for (const NavigationItem& child : shownEntries(item_.children())) {

@@ -8,14 +8,13 @@
 namespace corvane {
 namespace {
 const QString monogram = QStringLiteral("K7");
-constexpr qreal radius = 12;
 } // namespace
 
-MonogramBox::MonogramBox(int edge, QWidget* parent) : QWidget(parent)
+MonogramBox::MonogramBox(const MonogramStyle& style, QWidget* parent) : QWidget(parent), style_(style)
 {
-    setFixedSize(edge, edge);
+    setFixedSize(style.edge, style.edge);
     setAccessibleName(monogram);
-    setFont(TextStyle{edge * 0.4, QFont::Bold, 1}.font());
+    setFont(TextStyle{style.edge * style.letterShare, QFont::Bold, 1}.font());
 }
 
 void MonogramBox::paintEvent(QPaintEvent*)
@@ -24,7 +23,7 @@ void MonogramBox::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Theme::glassBorder, 1.0));
     painter.setBrush(Theme::tileFill);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), style_.radius, style_.radius);
     painter.setPen(Theme::gold);
     painter.drawText(rect(), Qt::AlignCenter, monogram);
 }

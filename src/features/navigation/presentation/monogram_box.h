@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/navigation/presentation/navigation_style.h"
+
 #include <QWidget>
 
 namespace corvane {
@@ -8,10 +10,13 @@ namespace corvane {
 class MonogramBox : public QWidget {
     Q_OBJECT
 public:
-    explicit MonogramBox(int edge, QWidget* parent = nullptr);
+    explicit MonogramBox(const MonogramStyle& style, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    const MonogramStyle& style_;
 };
 
 } // namespace corvane

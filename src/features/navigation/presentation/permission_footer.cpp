@@ -4,14 +4,13 @@
 #include "core/theme/theme_palette.h"
 #include "core/ui/widgets/icons.h"
 #include "core/ui/widgets/labels.h"
+#include "features/navigation/presentation/navigation_style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
 namespace corvane {
 namespace {
-
-constexpr int glyphSize = 16;
 
 // One form for every count: the footer reads "1 authorized modules" too.
 QString footerText(std::int64_t moduleCount, bool isAdmin)
@@ -29,10 +28,11 @@ PermissionFooter::PermissionFooter(std::int64_t moduleCount, bool isAdmin, QWidg
       label_(makeLabel(footerText(moduleCount, isAdmin), TextStyles::caption.font(), Theme::coolGrey, this))
 {
     setAccessibleName(label_->text());
+    const SidebarStyle& style = navigationStyle().sidebar;
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(20, 12, 20, 18);
-    row->setSpacing(8);
-    row->addWidget(makeLabel(Icons::glyph(Icon::verifiedUser), Icons::font(glyphSize), Theme::gold, this));
+    row->setContentsMargins(style.footerMargins);
+    row->setSpacing(style.footerSpacing);
+    row->addWidget(makeLabel(Icons::glyph(Icon::verifiedUser), Icons::font(style.footerGlyphSize), Theme::gold, this));
     row->addWidget(label_, 1);
 }
 

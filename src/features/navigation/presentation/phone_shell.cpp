@@ -6,6 +6,7 @@
 #include "core/ui/overlays/side_drawer.h"
 #include "core/ui/widgets/icon_button.h"
 #include "core/ui/widgets/labels.h"
+#include "features/navigation/presentation/navigation_style.h"
 #include "features/navigation/presentation/sidebar.h"
 
 #include <QHBoxLayout>
@@ -19,25 +20,23 @@
 namespace corvane {
 namespace {
 
-constexpr int topBarHeight = 64;
-constexpr TextStyle nameStyle{15, QFont::Bold, 1.4};
-
 QWidget* makeTopBar(QWidget* parent, const std::function<void()>& openMenu)
 {
+    const PhoneTopBarStyle& style = navigationStyle().phoneTopBar;
     auto* bar = new QWidget(parent);
-    bar->setFixedHeight(topBarHeight);
+    bar->setFixedHeight(style.height);
     auto* menu = new IconButton(Icon::menu, QStringLiteral("Open navigation menu"), bar);
     QObject::connect(menu, &IconButton::clicked, bar, openMenu);
     auto* lines = new QVBoxLayout;
-    lines->setSpacing(2);
+    lines->setSpacing(style.lineSpacing);
     lines->addStretch(1);
-    lines->addWidget(makeLabel(QStringLiteral("CORVANE ONE"), nameStyle.font(), Theme::nearWhite, bar));
+    lines->addWidget(makeLabel(QStringLiteral("CORVANE ONE"), style.name.font(), Theme::nearWhite, bar));
     const QString platform = QStringLiteral("Enterprise Intelligence Platform");
     lines->addWidget(makeLabel(platform, TextStyles::caption.font(), Theme::coolGrey, bar));
     lines->addStretch(1);
     auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(10, 0, 16, 1);
-    row->setSpacing(10);
+    row->setContentsMargins(style.margins);
+    row->setSpacing(style.spacing);
     row->addWidget(menu);
     row->addLayout(lines, 1);
     return bar;

@@ -6,23 +6,21 @@
 #include <QPainter>
 
 namespace corvane {
-namespace {
-constexpr int glyphSize = 24;
-} // namespace
 
-RailButton::RailButton(Glyph glyph, const QString& tooltip, bool selected, QWidget* parent)
-    : HoverButton(parent), glyph_(glyph), selected_(selected)
+RailButton::RailButton(const RailButtonStyle& style, Glyph glyph, const QString& tooltip, bool selected,
+                       QWidget* parent)
+    : HoverButton(parent), style_(style), glyph_(glyph), selected_(selected)
 {
     setToolTip(tooltip);
     setAccessibleName(tooltip);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    setFixedSize(edge, edge);
+    setFixedSize(style.edge, style.edge);
 }
 
 QSize RailButton::sizeHint() const
 {
-    return {edge, edge};
+    return {style_.edge, style_.edge};
 }
 
 void RailButton::paintEvent(QPaintEvent*)
@@ -30,11 +28,11 @@ void RailButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const bool hovered = isHovered();
     paintTileGround(painter, *this, selected_, hovered);
-    Icons::paint(painter, rect(), glyph_, selected_ ? Theme::gold : mutedInk(hovered), glyphSize);
+    Icons::paint(painter, rect(), glyph_, selected_ ? Theme::gold : mutedInk(hovered), style_.glyphSize);
 }
 
-CompactUpdateCenterButton::CompactUpdateCenterButton(QWidget* parent)
-    : RailButton({Icon::systemUpdate}, QStringLiteral("System Update"), false, parent)
+CompactUpdateCenterButton::CompactUpdateCenterButton(const RailButtonStyle& style, QWidget* parent)
+    : RailButton(style, {Icon::systemUpdate}, QStringLiteral("System Update"), false, parent)
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ui/widgets/hover_button.h"
 #include "core/ui/widgets/icons.h"
+#include "features/navigation/presentation/navigation_style.h"
 
 namespace corvane {
 
@@ -10,9 +11,8 @@ namespace corvane {
 class RailButton : public HoverButton {
     Q_OBJECT
 public:
-    static constexpr int edge = 48;
-
-    RailButton(Glyph glyph, const QString& tooltip, bool selected, QWidget* parent = nullptr);
+    RailButton(const RailButtonStyle& style, Glyph glyph, const QString& tooltip, bool selected,
+               QWidget* parent = nullptr);
 
     [[nodiscard]] bool isSelected() const { return selected_; }
     [[nodiscard]] QSize sizeHint() const override;
@@ -21,6 +21,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const RailButtonStyle& style_;
     Glyph glyph_;
     bool selected_;
 };
@@ -29,7 +30,7 @@ private:
 class CompactUpdateCenterButton : public RailButton {
     Q_OBJECT
 public:
-    explicit CompactUpdateCenterButton(QWidget* parent = nullptr);
+    explicit CompactUpdateCenterButton(const RailButtonStyle& style, QWidget* parent = nullptr);
 };
 
 } // namespace corvane

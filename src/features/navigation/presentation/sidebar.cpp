@@ -6,6 +6,7 @@
 #include "features/navigation/presentation/brand_header.h"
 #include "features/navigation/presentation/module_tile.h"
 #include "features/navigation/presentation/more_not_shown_line.h"
+#include "features/navigation/presentation/navigation_style.h"
 #include "features/navigation/presentation/permission_footer.h"
 #include "features/navigation/presentation/sign_out_tile.h"
 #include "features/navigation/presentation/update_center_tile.h"
@@ -15,19 +16,17 @@
 #include <QVBoxLayout>
 
 namespace corvane {
-namespace {
-constexpr int tileSpacing = 5;
-constexpr int inset = 14;
-} // namespace
 
 Sidebar::Sidebar(const NavigationData& navigation, const QString& selectedKey, const ShellActions& actions,
                  QWidget* parent)
     : QWidget(parent)
 {
+    const SidebarStyle& style = navigationStyle().sidebar;
+    const int inset = style.inset;
     auto* list = new QWidget;
     auto* tiles = new QVBoxLayout(list);
     tiles->setContentsMargins(inset, inset, inset, inset);
-    tiles->setSpacing(tileSpacing);
+    tiles->setSpacing(style.tileSpacing);
     for (const NavigationItem& module : shownEntries(navigation.modules())) {
         const bool selected = QString::fromStdString(module.key()) == selectedKey;
         tiles->addWidget(new ModuleTile(module, selected, actions, list));
@@ -41,8 +40,8 @@ Sidebar::Sidebar(const NavigationData& navigation, const QString& selectedKey, c
     scroll->verticalScrollBar()->setAccessibleName(QStringLiteral("Modules"));
     // Made after the list, so that Tab reaches them after the modules.
     auto* fixedEntries = new QVBoxLayout;
-    fixedEntries->setContentsMargins(inset, 10, inset, 0);
-    fixedEntries->setSpacing(tileSpacing);
+    fixedEntries->setContentsMargins(inset, style.fixedEntriesTop, inset, 0);
+    fixedEntries->setSpacing(style.tileSpacing);
     fixedEntries->addWidget(new UpdateCenterTile(actions.openUpdateCenter, this));
     fixedEntries->addWidget(new SignOutTile(actions.signOut, this));
 

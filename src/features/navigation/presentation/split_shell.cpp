@@ -4,6 +4,7 @@
 #include "core/theme/theme_palette.h"
 #include "core/ui/widgets/rule.h"
 #include "features/navigation/presentation/compact_rail.h"
+#include "features/navigation/presentation/navigation_style.h"
 #include "features/navigation/presentation/sidebar.h"
 
 #include <QHBoxLayout>
@@ -43,7 +44,7 @@ void SplitShell::paintEvent(QPaintEvent* event)
 
 DesktopShell::DesktopShell(const NavigationData& navigation, const QString& selectedKey, const ShellActions& actions,
                            QWidget* content, QWidget* parent)
-    : SplitShell(fixedWidth(new Sidebar(navigation, selectedKey, actions), sidebarWidth), content, parent)
+    : SplitShell(fixedWidth(new Sidebar(navigation, selectedKey, actions), navigationStyle().sidebar.width), content, parent)
 {
 }
 

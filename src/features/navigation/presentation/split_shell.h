@@ -24,8 +24,6 @@ private:
 class DesktopShell : public SplitShell {
     Q_OBJECT
 public:
-    static constexpr int sidebarWidth = 270;
-
     DesktopShell(const NavigationData& navigation, const QString& selectedKey, const ShellActions& actions,
                  QWidget* content, QWidget* parent = nullptr);
 };
