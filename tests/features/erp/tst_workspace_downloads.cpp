@@ -13,6 +13,7 @@
 #include "features/erp/presentation/erp_workspace_state.h"
 #include "features/erp/presentation/macos_erp_screen.h"
 #include "features/erp/presentation/workspace_downloads.h"
+#include "features/erp/presentation/workspace_texts.h"
 #include "features/start/presentation/start_screen.h"
 #include "support/fake_company_server.h"
 #include "support/wait_until.h"
@@ -291,7 +292,7 @@ private slots:
     {
         QTest::addColumn<bool>("exports");
         QTest::addColumn<QString>("notice");
-        QTest::newRow("exports turned off") << false << QString::fromLatin1(ErpWorkspaceState::exportsTurnedOff);
+        QTest::newRow("exports turned off") << false << QString::fromUtf8(corvane::WorkspaceTexts::exportsTurnedOff);
     }
 
     void turnedOffExportsSayWhyAndWriteNothing()

@@ -8,6 +8,7 @@
 #include "features/start/presentation/remembered_company_row.h"
 #include "features/start/presentation/start_screen.h"
 #include "features/start/presentation/start_state.h"
+#include "features/start/presentation/start_texts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -516,7 +517,7 @@ private slots:
         StartState* state = start->state();
         const auto connection = state->submit({validAddress, validId, "Acme"});
         QVERIFY(connection);
-        QCOMPARE(state->notice(), QString::fromUtf8(StartState::rememberFailed));
+        QCOMPARE(state->notice(), QString::fromUtf8(corvane::StartTexts::rememberFailed));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "core/ui/widgets/action_button.h"
 #include "core/ui/widgets/labels.h"
 #include "core/ui/widgets/linear_progress_bar.h"
+#include "features/erp/presentation/workspace_texts.h"
 
 #include <QAccessible>
 #include <QChildEvent>
@@ -35,15 +36,15 @@ DownloadRow::DownloadRow(const QString& fileName, QWidget* parent)
       name_(makeLabel(fileName, TextStyles::body.font(), Theme::nearWhite, this)),
       status_(makeLabel(QString(), TextStyles::caption.font(), Theme::coolGrey, this)),
       bar_(new LinearProgressBar(std::nullopt, this)),
-      cancel_(new ActionButton(QStringLiteral("Cancel"), ActionButton::Style::text, this)),
-      showInFolder_(new ActionButton(QStringLiteral("Show in folder"), ActionButton::Style::text, this)),
-      dismiss_(new ActionButton(QStringLiteral("Dismiss"), ActionButton::Style::text, this))
+      cancel_(new ActionButton(QString::fromUtf8(WorkspaceTexts::cancel), ActionButton::Style::text, this)),
+      showInFolder_(new ActionButton(QString::fromUtf8(WorkspaceTexts::showInFolder), ActionButton::Style::text, this)),
+      dismiss_(new ActionButton(QString::fromUtf8(WorkspaceTexts::dismiss), ActionButton::Style::text, this))
 {
     // Announced as it appears and as it ends, named by what it says.
     setAccessibleRole(*this, QAccessible::AlertMessage);
     name_->setMinimumWidth(nameMinWidth);
     name_->setTextInteractionFlags(Qt::NoTextInteraction);
-    cancel_->setAccessibleName(QStringLiteral("Cancel downloading %1").arg(fileName));
+    cancel_->setAccessibleName(QString::fromUtf8(WorkspaceTexts::cancelDownloading).arg(fileName));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(rowSpacing);
@@ -62,14 +63,14 @@ DownloadRow::DownloadRow(const QString& fileName, QWidget* parent)
         deleteLater();
     });
     showProgress(0, std::nullopt);
-    setAccessibleName(QStringLiteral("Downloading %1").arg(fileName));
+    setAccessibleName(QString::fromUtf8(WorkspaceTexts::downloading).arg(fileName));
     // Once it has been placed in the panel.
     QTimer::singleShot(0, this, &DownloadRow::announce);
 }
 
 QString DownloadRow::savedSentence(const QString& fileName)
 {
-    return QStringLiteral("%1 saved").arg(fileName);
+    return QString::fromUtf8(WorkspaceTexts::saved).arg(fileName);
 }
 
 void DownloadRow::showProgress(qint64 receivedBytes, std::optional<qint64> totalBytes)
@@ -77,7 +78,7 @@ void DownloadRow::showProgress(qint64 receivedBytes, std::optional<qint64> total
     if (!running_)
         return;
     const bool known = totalBytes && *totalBytes > 0;
-    status_->setText(known ? QStringLiteral("%1 of %2").arg(sizeText(receivedBytes), sizeText(*totalBytes))
+    status_->setText(known ? QString::fromUtf8(WorkspaceTexts::bytesOfTotal).arg(sizeText(receivedBytes), sizeText(*totalBytes))
                            : sizeText(receivedBytes));
     bar_->setValue(known ? std::optional<double>(double(receivedBytes) / double(*totalBytes)) : std::nullopt);
 }
@@ -127,7 +128,7 @@ DownloadsPanel::DownloadsPanel(QWidget* parent) : QWidget(parent), column_(new Q
 {
     column_->setContentsMargins(panelMarginX, panelMarginY, panelMarginX, panelMarginY);
     column_->setSpacing(6);
-    setAccessibleName(QStringLiteral("Downloads"));
+    setAccessibleName(QString::fromUtf8(WorkspaceTexts::downloads));
     hide();
 }
 

@@ -5,6 +5,7 @@
 #include "core/ui/widgets/action_button.h"
 #include "core/ui/widgets/labels.h"
 #include "core/ui/widgets/spinner.h"
+#include "features/erp/presentation/workspace_texts.h"
 
 #include <QLabel>
 #include <QPaintEvent>
@@ -24,12 +25,12 @@ ErpCover::ErpCover(QWidget* parent)
       pages_(new QStackedLayout(this)),
       messagePage_(new QWidget(this)),
       message_(new QLabel(messagePage_)),
-      returnButton_(new ActionButton(QStringLiteral("Return to company sign-in"), ActionButton::Style::text,
+      returnButton_(new ActionButton(QString::fromUtf8(WorkspaceTexts::returnToSignIn), ActionButton::Style::text,
                                      messagePage_)),
       spinner_(new Spinner(spinnerDiameter, CorvaneTheme::dark.colorScheme.primary, spinnerLook, this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    spinner_->setAccessibleName(QStringLiteral("Signing out"));
+    spinner_->setAccessibleName(QString::fromUtf8(WorkspaceTexts::signingOut));
     QFont font = CorvaneTheme::font();
     font.setPixelSize(17);
     styleLabel(message_, font, Theme::coverText);

@@ -2,6 +2,7 @@
 
 #include "core/format_exception.h"
 #include "core/network/trusted_authorities.h"
+#include "features/erp/presentation/workspace_texts.h"
 
 namespace corvane {
 namespace {
@@ -31,7 +32,7 @@ bool ErpWorkspaceState::start()
         return true;
     } catch (const FormatException&) {
         isLoading_ = false;
-        errorMessage_ = QString::fromLatin1(handoffRefused);
+        errorMessage_ = QString::fromUtf8(WorkspaceTexts::handoffRefused);
         emit changed();
         return false;
     }
@@ -69,7 +70,7 @@ void ErpWorkspaceState::blocked()
     if (!isActive())
         return;
     isLoading_ = false;
-    errorMessage_ = QString::fromLatin1(navigationBlocked);
+    errorMessage_ = QString::fromUtf8(WorkspaceTexts::navigationBlocked);
     emit changed();
 }
 
@@ -107,7 +108,7 @@ void ErpWorkspaceState::mainFrameLoadFailed()
     if (!isActive())
         return;
     isLoading_ = false;
-    fail(loadFailedSecurely);
+    fail(WorkspaceTexts::loadFailedSecurely);
 }
 
 void ErpWorkspaceState::pageAskingChanged(bool asking)
@@ -144,7 +145,7 @@ bool ErpWorkspaceState::unknownAuthorityAccepted(const QUrl& url, const QList<QS
 void ErpWorkspaceState::navigationFailed()
 {
     if (isActive())
-        fail(loadFailed);
+        fail(WorkspaceTexts::loadFailed);
 }
 
 bool ErpWorkspaceState::beginLeaving()

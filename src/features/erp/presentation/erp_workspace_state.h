@@ -91,13 +91,6 @@ public:
     [[nodiscard]] bool beginLeaving();
     void controllerRemoved();
 
-    static constexpr auto handoffRefused = "A fresh company sign-in is required.";
-    static constexpr auto navigationBlocked = "Navigation outside this company was blocked.";
-    static constexpr auto loadFailedSecurely = "Unable to load this company page securely.";
-    static constexpr auto loadFailed = "Unable to load this company page.";
-    static constexpr auto exportsTurnedOff = "File export is turned off by your organisation.";
-    static constexpr auto foreignDownload = "Downloads from outside this company are not allowed.";
-
 signals:
     void changed();
 

@@ -15,6 +15,7 @@
 #include "features/erp/presentation/erp_workspace_state.h"
 #include "features/erp/presentation/private_web_view.h"
 #include "features/erp/presentation/workspace_downloads.h"
+#include "features/erp/presentation/workspace_texts.h"
 #include "features/erp/presentation/workspace_warmup.h"
 
 #include <QApplication>
@@ -62,10 +63,10 @@ MacOSErpScreen::MacOSErpScreen(Uri handoffUri, const QString& companyName, Compa
       host_(host),
       state_(new ErpWorkspaceState(std::move(handoffUri), std::move(connection), host, this)),
       titleBar_(new TitleBar(companyName, this)),
-      back_(new IconButton(Icon::arrowBack, QStringLiteral("Back"), titleBar_)),
-      forward_(new IconButton(Icon::arrowForward, QStringLiteral("Forward"), titleBar_)),
-      reload_(new IconButton(Icon::refresh, QStringLiteral("Reload"), titleBar_)),
-      signOut_(new IconButton(Icon::business, QStringLiteral("Sign out and change company"), titleBar_)),
+      back_(new IconButton(Icon::arrowBack, QString::fromUtf8(WorkspaceTexts::back), titleBar_)),
+      forward_(new IconButton(Icon::arrowForward, QString::fromUtf8(WorkspaceTexts::forward), titleBar_)),
+      reload_(new IconButton(Icon::refresh, QString::fromUtf8(WorkspaceTexts::reload), titleBar_)),
+      signOut_(new IconButton(Icon::business, QString::fromUtf8(WorkspaceTexts::signOut), titleBar_)),
       progress_(new QProgressBar(this)),
       body_(new QWidget(this)),
       cover_(new ErpCover(body_)),
@@ -83,7 +84,7 @@ MacOSErpScreen::MacOSErpScreen(Uri handoffUri, const QString& companyName, Compa
     progress_->setRange(0, 0);
     progress_->setTextVisible(false);
     progress_->setFixedHeight(progressHeight);
-    progress_->setAccessibleName(QStringLiteral("Loading"));
+    progress_->setAccessibleName(QString::fromUtf8(WorkspaceTexts::loading));
     QColor track = CorvaneTheme::dark.colorScheme.primary;
     track.setAlphaF(0.22);
     progress_->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: %1; }"
@@ -125,7 +126,7 @@ MacOSErpScreen::MacOSErpScreen(Uri handoffUri, const QString& companyName, Compa
     addKey(QKeySequence(Qt::Key_F6), [this] { switchFocusBetweenTitleBarAndPage(); });
     for (IconButton* button : {back_, forward_, reload_, signOut_}) {
         const QString tip = button->toolTip().isEmpty() ? button->accessibleName() : button->toolTip();
-        button->setToolTip(tip + QStringLiteral("\nF6 moves between the title bar and the page"));
+        button->setToolTip(tip + QString::fromUtf8(WorkspaceTexts::focusHint));
     }
     // The page would take these events for itself, before any widget of the workspace saw them.
     qApp->installEventFilter(this);
@@ -187,10 +188,10 @@ void MacOSErpScreen::decideDownload(QWebEngineDownloadRequest* request)
     case ErpWorkspaceState::DownloadVerdict::ignore:
         return;
     case ErpWorkspaceState::DownloadVerdict::turnedOff:
-        showNotice(QString::fromLatin1(ErpWorkspaceState::exportsTurnedOff), NoticeOverlay::defaultDuration);
+        showNotice(QString::fromUtf8(WorkspaceTexts::exportsTurnedOff), NoticeOverlay::defaultDuration);
         return;
     case ErpWorkspaceState::DownloadVerdict::foreign:
-        showNotice(QString::fromLatin1(ErpWorkspaceState::foreignDownload), NoticeOverlay::defaultDuration);
+        showNotice(QString::fromUtf8(WorkspaceTexts::foreignDownload), NoticeOverlay::defaultDuration);
         return;
     case ErpWorkspaceState::DownloadVerdict::save:
         // The dialog runs an event loop of its own: the page may be covered or left meanwhile.
@@ -213,8 +214,8 @@ void MacOSErpScreen::afterDownloadsCancelled(std::function<void()> then)
     if (leaveQuestion_)
         return;
     auto* dialog = new ModalDialog(this);
-    auto* keep = new ActionButton(QStringLiteral("Keep downloading"), ActionButton::Style::text);
-    auto* cancel = new ActionButton(QStringLiteral("Sign out"), ActionButton::Style::filled);
+    auto* keep = new ActionButton(QString::fromUtf8(WorkspaceTexts::keepDownloading), ActionButton::Style::text);
+    auto* cancel = new ActionButton(QString::fromUtf8(WorkspaceTexts::signOutAnyway), ActionButton::Style::filled);
     connect(keep, &QAbstractButton::clicked, dialog, &ModalDialog::close);
     connect(cancel, &QAbstractButton::clicked, this, [this, dialog, then = std::move(then)] {
         dialog->close();
@@ -226,9 +227,9 @@ void MacOSErpScreen::afterDownloadsCancelled(std::function<void()> then)
         if (!downloads_->isRunning())
             dialog->close();
     });
-    dialog->setContent(QString::fromLatin1(cancelDownloadsQuestion), CorvaneTheme::dark.colorScheme.primary, nullptr,
+    dialog->setContent(QString::fromUtf8(WorkspaceTexts::cancelDownloadsQuestion), CorvaneTheme::dark.colorScheme.primary, nullptr,
                        {keep, cancel}, keep);
-    dialog->setAccessibleName(QString::fromLatin1(cancelDownloadsQuestion));
+    dialog->setAccessibleName(QString::fromUtf8(WorkspaceTexts::cancelDownloadsQuestion));
     leaveQuestion_ = dialog;
     dialog->open();
 }
@@ -339,7 +340,7 @@ void MacOSErpScreen::zoom(PageZoom::Step step)
         return;
     const int level = PageZoom::stepped(webView_->zoomLevel(), step);
     webView_->setZoomLevel(level);
-    showNotice(QStringLiteral("Zoom %1 %").arg(level), zoomNoticeDuration);
+    showNotice(QString::fromUtf8(WorkspaceTexts::zoom).arg(level), zoomNoticeDuration);
 }
 
 void MacOSErpScreen::zoomByWheel(int angleDelta)

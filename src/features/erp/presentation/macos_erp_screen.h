@@ -75,7 +75,6 @@ public:
     [[nodiscard]] ModalDialog* leaveQuestion() const;
 
     static constexpr std::chrono::milliseconds zoomNoticeDuration{1500};
-    static constexpr auto cancelDownloadsQuestion = "A download is in progress. Sign out and cancel it?";
 
 protected:
     // The mouse's back and forward buttons, and Ctrl with the wheel, anywhere on the workspace.

@@ -6,6 +6,7 @@
 #include "core/ui/widgets/labels.h"
 #include "core/ui/widgets/text_field.h"
 #include "core/ui/widgets/wrapping_label.h"
+#include "features/erp/presentation/workspace_texts.h"
 
 #include <QCheckBox>
 #include <QEventLoop>
@@ -36,10 +37,10 @@ PageDialog::PageDialog(Kind kind, const QUrl& origin, const QString& message, co
                        bool offersToPreventMore, QWidget* page)
     : QWidget(page),
       card_(new QWidget(this)),
-      title_(makeLabel<WrappingLabel>(origin.host() + QStringLiteral(" says"), titleStyle.font(), Theme::lightGold,
+      title_(makeLabel<WrappingLabel>(origin.host() + QString::fromUtf8(WorkspaceTexts::pageSays), titleStyle.font(), Theme::lightGold,
                                       card_)),
       message_(makeLabel<WrappingLabel>(message, messageStyle.font(), Theme::nearWhite, card_)),
-      ok_(new ActionButton(QStringLiteral("OK"), ActionButton::Style::filled, card_))
+      ok_(new ActionButton(QString::fromUtf8(WorkspaceTexts::ok), ActionButton::Style::filled, card_))
 {
     setAccessibleName(title_->text());
     card_->setAccessibleName(QStringLiteral("dialog"));
@@ -52,13 +53,13 @@ PageDialog::PageDialog(Kind kind, const QUrl& origin, const QString& message, co
     column->addWidget(title_);
     column->addWidget(message_);
     if (kind == Kind::prompt) {
-        answer_ = new TextField(QStringLiteral("Answer"), card_);
+        answer_ = new TextField(QString::fromUtf8(WorkspaceTexts::answer), card_);
         answer_->setText(defaultAnswer);
         answer_->edit()->selectAll();
         column->addWidget(answer_);
     }
     if (offersToPreventMore) {
-        auto* box = new QCheckBox(QString::fromLatin1(preventMoreText), card_);
+        auto* box = new QCheckBox(QString::fromUtf8(WorkspaceTexts::preventMore), card_);
         box->setFont(messageStyle.font());
         QPalette palette = box->palette();
         palette.setColor(QPalette::WindowText, Theme::nearWhite);
@@ -71,7 +72,7 @@ PageDialog::PageDialog(Kind kind, const QUrl& origin, const QString& message, co
     actions->setSpacing(actionGap);
     actions->addStretch(1);
     if (kind != Kind::alert) {
-        cancel_ = new ActionButton(QStringLiteral("Cancel"), ActionButton::Style::text, card_);
+        cancel_ = new ActionButton(QString::fromUtf8(WorkspaceTexts::cancel), ActionButton::Style::text, card_);
         connect(cancel_, &QAbstractButton::clicked, this, [this] { emit finished(false); });
         actions->addWidget(cancel_);
     }

@@ -51,8 +51,6 @@ public:
     // None unless offered.
     [[nodiscard]] QAbstractButton* preventMoreBox() const { return preventMore_; }
 
-    static constexpr auto preventMoreText = "Prevent this page from creating additional dialogs";
-
 signals:
     void finished(bool accepted);
 

@@ -2,6 +2,7 @@
 
 #include "features/erp/models/download_file_name.h"
 #include "features/erp/presentation/downloads_panel.h"
+#include "features/erp/presentation/workspace_texts.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -29,24 +30,24 @@ constexpr auto serverContentLengthMismatch = QWebEngineDownloadRequest::Download
 QString why(QWebEngineDownloadRequest::DownloadInterruptReason reason)
 {
     using R = QWebEngineDownloadRequest;
-    const QString incomplete = QStringLiteral("the company's server did not send the whole file");
+    const QString incomplete = QString::fromUtf8(WorkspaceTexts::incompleteFile);
     if (reason == serverContentLengthMismatch)
         return incomplete;
     switch (reason) {
     case R::FileAccessDenied:
-        return QStringLiteral("the folder cannot be written to");
+        return QString::fromUtf8(WorkspaceTexts::folderNotWritable);
     case R::FileNoSpace:
-        return QStringLiteral("the disk is full");
+        return QString::fromUtf8(WorkspaceTexts::diskFull);
     case R::FileNameTooLong:
-        return QStringLiteral("the file name is too long for this folder");
+        return QString::fromUtf8(WorkspaceTexts::nameTooLong);
     case R::FileTooLarge:
-        return QStringLiteral("the file is too large for this disk");
+        return QString::fromUtf8(WorkspaceTexts::fileTooLarge);
     case R::NetworkFailed:
     case R::NetworkTimeout:
     case R::NetworkDisconnected:
     case R::NetworkServerDown:
     case R::NetworkInvalidRequest:
-        return QStringLiteral("the connection to the company failed");
+        return QString::fromUtf8(WorkspaceTexts::connectionFailed);
     case R::ServerFailed:
     case R::ServerBadContent:
     case R::ServerUnauthorized:
@@ -55,14 +56,14 @@ QString why(QWebEngineDownloadRequest::DownloadInterruptReason reason)
     case R::ServerUnreachable:
         return incomplete;
     default:
-        return QStringLiteral("the download was interrupted");
+        return QString::fromUtf8(WorkspaceTexts::interrupted);
     }
 }
 
 QString placementFailure(const PlacementResult& result)
 {
     if (result.placement == Placement::targetExists)
-        return QStringLiteral("a file of that name appeared in the folder meanwhile, and was kept");
+        return QString::fromUtf8(WorkspaceTexts::targetAppeared);
     return QString::fromLocal8Bit(std::strerror(result.error)).toLower();
 }
 
@@ -83,7 +84,7 @@ WorkspaceDownloads::~WorkspaceDownloads()
 
 QString WorkspaceDownloads::failureSentence(const QString& fileName, const QString& why)
 {
-    return QStringLiteral("%1 was not saved: %2.").arg(fileName, why);
+    return QString::fromUtf8(WorkspaceTexts::notSaved).arg(fileName, why);
 }
 
 std::optional<WorkspaceDownloads::Choice> WorkspaceDownloads::askWithSystemDialog(const QString& proposedPath,
@@ -94,7 +95,7 @@ std::optional<WorkspaceDownloads::Choice> WorkspaceDownloads::askWithSystemDialo
     const QFileInfo proposed(proposedPath);
     // A new home has no download folder yet: made, as a browser makes it, so the dialog opens there.
     QDir().mkpath(proposed.absolutePath());
-    const QPointer<QFileDialog> dialog = new QFileDialog(parent, QStringLiteral("Save file"), proposed.absolutePath());
+    const QPointer<QFileDialog> dialog = new QFileDialog(parent, QString::fromUtf8(WorkspaceTexts::saveFile), proposed.absolutePath());
     openDialog_ = dialog;
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
@@ -185,7 +186,7 @@ void WorkspaceDownloads::follow(const Running& running)
     connect(row, &DownloadRow::cancelRequested, this, [this, request] {
         end(request, [](Running& r) {
             r.request->cancel();
-            r.row->showFailed(QStringLiteral("The download of %1 was cancelled.").arg(r.fileName));
+            r.row->showFailed(QString::fromUtf8(WorkspaceTexts::cancelled).arg(r.fileName));
         });
     });
     connect(row, &DownloadRow::showInFolderRequested, this, [folder = QFileInfo(running.targetPath).absolutePath()] {
@@ -216,7 +217,7 @@ void WorkspaceDownloads::finish(QWebEngineDownloadRequest* request)
         return;
     case QWebEngineDownloadRequest::DownloadCancelled:
         end(request, [](Running& r) {
-            r.row->showFailed(QStringLiteral("The download of %1 was cancelled.").arg(r.fileName));
+            r.row->showFailed(QString::fromUtf8(WorkspaceTexts::cancelled).arg(r.fileName));
         });
         return;
     case QWebEngineDownloadRequest::DownloadRequested:

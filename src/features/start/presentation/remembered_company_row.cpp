@@ -5,6 +5,7 @@
 #include "core/ui/widgets/hover_button.h"
 #include "core/ui/widgets/icon_button.h"
 #include "core/uri/uri.h"
+#include "features/start/presentation/start_texts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -30,16 +31,16 @@ protected:
 RememberedCompanyRow::RememberedCompanyRow(const CompanyConnection& connection, Source source, QWidget* parent)
     : QWidget(parent),
       name_(QString::fromStdString(connection.companyName)),
-      detail_(source == Source::organisation ? QString::fromUtf8(providedText)
+      detail_(source == Source::organisation ? QString::fromUtf8(StartTexts::provided)
                                              : QString::fromStdString(Uri::parse(connection.apiBaseUrl).host())),
       open_(new OpenButton(this)),
       forget_(source == Source::organisation
                   ? nullptr
-                  : new IconButton(Icon::deleteOutline, QStringLiteral("Forget %1").arg(name_), this))
+                  : new IconButton(Icon::deleteOutline, QString::fromUtf8(StartTexts::forgetCompany).arg(name_), this))
 {
     setFixedHeight(rowHeight);
     open_->setObjectName(QStringLiteral("rememberedCompany"));
-    open_->setAccessibleName(QStringLiteral("Open %1").arg(name_));
+    open_->setAccessibleName(QString::fromUtf8(StartTexts::openCompany).arg(name_));
     open_->setToolTip(QStringLiteral("%1\n%2").arg(QString::fromStdString(connection.apiBaseUrl),
                                                    QString::fromStdString(connection.companyId)));
     open_->setCursor(Qt::PointingHandCursor);

@@ -22,8 +22,6 @@ public:
 
     RememberedCompanyRow(const CompanyConnection& connection, Source source, QWidget* parent = nullptr);
 
-    static constexpr auto providedText = "Provided by your organisation";
-
     // Covers the whole row, under the Forget button; named "Open <company>".
     [[nodiscard]] QAbstractButton* openButton() const { return open_; }
     // Null on a row the organisation provides.

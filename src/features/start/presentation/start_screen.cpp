@@ -12,6 +12,7 @@
 #include "core/ui/widgets/text_field.h"
 #include "features/start/presentation/remembered_company_row.h"
 #include "features/start/presentation/start_state.h"
+#include "features/start/presentation/start_texts.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>
@@ -92,7 +93,7 @@ StartScreen::StartScreen(RememberedCompanies store, StartOptions options, QWidge
       forgottenTimer_(nullptr)
 {
     const ColorScheme& scheme = CorvaneTheme::dark.colorScheme;
-    setAccessibleName(QStringLiteral("Choose your company"));
+    setAccessibleName(QString::fromUtf8(StartTexts::screenName));
 
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -116,11 +117,11 @@ StartScreen::StartScreen(RememberedCompanies store, StartOptions options, QWidge
 
     auto* column = new QVBoxLayout(content);
     column->setSpacing(28);
-    QLabel* wordmark = makeWrappingLabel(QStringLiteral("CORVANE ONE"), wordmarkStyle, scheme.primary, content);
+    QLabel* wordmark = makeWrappingLabel(QString::fromUtf8(StartTexts::wordmark), wordmarkStyle, scheme.primary, content);
     auto* heading = new QVBoxLayout;
     heading->setSpacing(6);
     heading->addWidget(wordmark);
-    heading->addWidget(makeWrappingLabel(QStringLiteral("Choose the company you work for, then sign in."), leadStyle,
+    heading->addWidget(makeWrappingLabel(QString::fromUtf8(StartTexts::lead), leadStyle,
                                          scheme.onSurfaceVariant, content));
     column->addLayout(heading);
     if (!state_->signedOutNotice().isEmpty()) {
@@ -136,10 +137,10 @@ StartScreen::StartScreen(RememberedCompanies store, StartOptions options, QWidge
     column->addStretch(1);
 
     auto* recent = new Panel(content);
-    recentTitle_ = makeWrappingLabel(QStringLiteral("Recent companies"), panelTitleStyle, scheme.onSurface, recent);
+    recentTitle_ = makeWrappingLabel(QString::fromUtf8(StartTexts::recentTitle), panelTitleStyle, scheme.onSurface, recent);
     recent->column()->addWidget(recentTitle_);
     companiesEmpty_ = makeWrappingLabel(
-        QStringLiteral("Companies you connect to appear here, so that you can return to yours with one click."),
+        QString::fromUtf8(StartTexts::recentEmpty),
         panelTextStyle, scheme.onSurfaceVariant, recent);
     recent->column()->addWidget(companiesEmpty_);
     companiesList_->setSpacing(10);
@@ -151,7 +152,7 @@ StartScreen::StartScreen(RememberedCompanies store, StartOptions options, QWidge
     forgottenRow->setContentsMargins(0, 0, 0, 0);
     forgottenText_ = makeWrappingLabel(QString(), panelTextStyle, scheme.onSurface, forgottenBar_);
     forgottenRow->addWidget(forgottenText_, 1);
-    undo_ = new ActionButton(QStringLiteral("Undo"), ActionButton::Style::text, forgottenBar_);
+    undo_ = new ActionButton(QString::fromUtf8(StartTexts::undo), ActionButton::Style::text, forgottenBar_);
     undo_->setObjectName(QStringLiteral("undoForgetButton"));
     forgottenRow->addWidget(undo_);
     forgottenBar_->hide();
@@ -166,26 +167,25 @@ StartScreen::StartScreen(RememberedCompanies store, StartOptions options, QWidge
     });
     recent->column()->addStretch(1);
     rememberedCaption_ = makeWrappingLabel(
-        QStringLiteral("Only a company's address, ID and name are remembered on this computer; never a user name, "
-                       "password or sign-in."),
+        QString::fromUtf8(StartTexts::rememberedCaption),
         TextStyles::caption, scheme.outline, recent);
     recent->column()->addWidget(rememberedCaption_);
 
     auto* connect = new Panel(content);
     QLabel* connectTitle =
-        makeWrappingLabel(QStringLiteral("Connect to a company"), panelTitleStyle, scheme.onSurface, connect);
+        makeWrappingLabel(QString::fromUtf8(StartTexts::connectTitle), panelTitleStyle, scheme.onSurface, connect);
     connect->column()->addWidget(connectTitle);
     QLabel* connectLead =
-        makeWrappingLabel(QStringLiteral("Your company's administrator gives you its sign-in address and company ID."),
+        makeWrappingLabel(QString::fromUtf8(StartTexts::connectLead),
                           panelTextStyle, scheme.onSurfaceVariant, connect);
     connect->column()->addWidget(connectLead);
-    address_ = makeField(QStringLiteral("Company sign-in address"), QStringLiteral("https://erp.example.com/api/v1/"),
+    address_ = makeField(QString::fromUtf8(StartTexts::addressLabel), QString::fromUtf8(StartTexts::addressHint),
                          QStringLiteral("companyAddressField"), connect);
     address_->setLeadingIcon(Icon::link);
-    companyId_ = makeField(QStringLiteral("Company ID"), QStringLiteral("123e4567-e89b-12d3-a456-426614174000"),
+    companyId_ = makeField(QString::fromUtf8(StartTexts::companyIdLabel), QString::fromUtf8(StartTexts::companyIdHint),
                            QStringLiteral("companyIdField"), connect);
     companyId_->setLeadingIcon(Icon::tag);
-    companyName_ = makeField(QStringLiteral("Company name"), QStringLiteral("Acme Trading"),
+    companyName_ = makeField(QString::fromUtf8(StartTexts::companyNameLabel), QString::fromUtf8(StartTexts::companyNameHint),
                              QStringLiteral("companyNameField"), connect);
     companyName_->setLeadingIcon(Icon::business);
     for (TextField* field : {address_, companyId_, companyName_}) {
@@ -204,11 +204,11 @@ StartScreen::StartScreen(RememberedCompanies store, StartOptions options, QWidge
     notice_->hide();
     connect->column()->addWidget(notice_);
 
-    auto* proceed = new ActionButton(QStringLiteral("Continue"), ActionButton::Style::filled, connect);
+    auto* proceed = new ActionButton(QString::fromUtf8(StartTexts::proceed), ActionButton::Style::filled, connect);
     proceed->setObjectName(QStringLiteral("continueButton"));
     QObject::connect(proceed, &ActionButton::clicked, this, &StartScreen::continueWithTypedCompany);
     connect->column()->addWidget(proceed);
-    auto* withoutCompany = new ActionButton(QStringLiteral("Continue without a company connection"),
+    auto* withoutCompany = new ActionButton(QString::fromUtf8(StartTexts::withoutCompany),
                                             ActionButton::Style::text, connect);
     withoutCompany->setObjectName(QStringLiteral("continueWithoutCompanyButton"));
     QObject::connect(withoutCompany, &ActionButton::clicked, this, [this] { open(std::nullopt); });
@@ -232,12 +232,12 @@ void StartScreen::applyOptions(QWidget* recentPanel, QWidget* connectPanel, cons
     if (!state_->offersCompanyEntry()) {
         for (QWidget* widget : entryWidgets)
             widget->setVisible(false);
-        companiesEmpty_->setText(QStringLiteral("Your organisation has not provided a company yet."));
+        companiesEmpty_->setText(QString::fromUtf8(StartTexts::providedEmpty));
     }
     withoutCompany_->setVisible(state_->offersSignInWithoutCompany());
     connectPanel->setVisible(state_->offersCompanyEntry() || state_->offersSignInWithoutCompany());
     if (!state_->remembersCompanies()) {
-        recentTitle_->setText(QStringLiteral("Companies of your organisation"));
+        recentTitle_->setText(QString::fromUtf8(StartTexts::providedTitle));
         rememberedCaption_->hide();
         // Nothing to offer there when the organisation provides nothing and typing stays open.
         recentPanel->setVisible(!state_->providedCompanies().empty() || !state_->offersCompanyEntry());
@@ -321,7 +321,7 @@ void StartScreen::showForgotten()
     const auto& forgotten = state_->forgotten();
     if (!forgotten)
         return;
-    const QString text = QStringLiteral("%1 forgotten").arg(QString::fromStdString(forgotten->companyName));
+    const QString text = QString::fromUtf8(StartTexts::forgotten).arg(QString::fromStdString(forgotten->companyName));
     forgottenText_->setText(text);
     forgottenBar_->setAccessibleName(text);
     // Anew, so that a second company forgotten is announced too; the focus moves once it is read.

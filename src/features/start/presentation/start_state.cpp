@@ -1,4 +1,5 @@
 #include "features/start/presentation/start_state.h"
+#include "features/start/presentation/start_texts.h"
 
 #include <algorithm>
 
@@ -42,7 +43,7 @@ void StartState::forget(const CompanyConnection& connection)
     const auto place = std::find_if(companies_.begin(), companies_.end(),
                                     [&](const auto& known) { return RememberedCompanies::sameCompany(known, connection); });
     const bool forgotten = store_.forget(connection);
-    notice_ = forgotten ? QString() : QString::fromUtf8(forgetFailed);
+    notice_ = forgotten ? QString() : QString::fromUtf8(StartTexts::forgetFailed);
     forgotten_ = forgotten ? std::optional(connection) : std::nullopt;
     // Its place among the user's own companies, as the stored list keeps them.
     forgottenPosition_ = static_cast<std::size_t>(place - companies_.begin());
@@ -54,7 +55,7 @@ void StartState::undoForget()
 {
     if (!forgotten_)
         return;
-    notice_ = store_.restore(*forgotten_, forgottenPosition_) ? QString() : QString::fromUtf8(rememberFailed);
+    notice_ = store_.restore(*forgotten_, forgottenPosition_) ? QString() : QString::fromUtf8(StartTexts::rememberFailed);
     forgotten_.reset();
     loadRemembered();
     emit changed();
@@ -68,7 +69,7 @@ void StartState::rememberFirst(const CompanyConnection& connection)
     if (isProvided(connection) || !remembersCompanies()) {
         notice_.clear();
     } else {
-        notice_ = store_.remember(connection) ? QString() : QString::fromUtf8(rememberFailed);
+        notice_ = store_.remember(connection) ? QString() : QString::fromUtf8(StartTexts::rememberFailed);
         loadRemembered();
     }
     emit changed();

@@ -52,9 +52,6 @@ public:
     [[nodiscard]] const std::optional<CompanyConnection>& forgotten() const { return forgotten_; }
     void undoForget();
 
-    static constexpr auto rememberFailed = "This company could not be remembered for the next start.";
-    static constexpr auto forgetFailed = "The list of companies could not be saved.";
-
 signals:
     void changed();
 
