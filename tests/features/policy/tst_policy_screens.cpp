@@ -2,6 +2,7 @@
 // the start screen's form, its link without a company and its lists, the update center's line,
 // and what the update subsystem sends.
 #include "app/app_routes.h"
+#include "app/web_view_module.h"
 #include "app/corvane_one_app.h"
 #include "core/platform/plugin_channel.h"
 #include "core/ui/navigation/navigator.h"
@@ -207,6 +208,38 @@ private slots:
         QCOMPARE(turnedOff != nullptr, checksOffLine);
         if (turnedOff)
             QVERIFY(turnedOff->geometry().top() >= notAvailable->geometry().bottom());
+    }
+
+    // What the policy file says of exports reaches the workspace the routes make.
+    void exportsReachTheWorkspace_data()
+    {
+        QTest::addColumn<QByteArray>("policy");
+        QTest::addColumn<bool>("exports");
+        QTest::newRow("no policy file") << QByteArray() << true;
+        QTest::newRow("exports on") << QByteArray("[policy]\nexports=true\n") << true;
+        QTest::newRow("exports off") << QByteArray("[policy]\nexports=false\n") << false;
+        QTest::newRow("an unreadable value closes it") << QByteArray("[policy]\nexports=nope\n") << false;
+    }
+
+    void exportsReachTheWorkspace()
+    {
+        QFETCH(QByteArray, policy);
+        QFETCH(bool, exports);
+        static std::optional<WorkspaceOptions> given;
+        given.reset();
+        WebViewModule::setLoader([] {
+            return WebViewModule::Workspace([](const Uri&, const QString&, const CompanyConnection&,
+                                               const WorkspaceOptions& options) -> Screen* {
+                given = options;
+                return new Screen;
+            });
+        });
+        AppRoutes routes(Organisation::read(organisationFolder(policy, false)));
+        const std::unique_ptr<Screen> workspace(
+            routes.erpScreen(Uri::parse("https://erp.beta.test/sso/ticket"), QStringLiteral("Beta"), remembered));
+        WebViewModule::setLoader({});
+        QVERIFY(given.has_value());
+        QCOMPARE(given->exports, exports);
     }
 
     void rememberingOffLeavesTheUserFileUntouched()
