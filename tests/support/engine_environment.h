@@ -4,8 +4,12 @@
 #include "support/proxy_environment.h"
 #include "support/throwaway_home.h"
 
+#include <QApplication>
 #include <QObject>
+#include <QString>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace corvane::test {
@@ -35,5 +39,26 @@ private:
     std::unique_ptr<FakeCompanyServer> server_;
     std::unique_ptr<ProxyEnvironment> proxy_;
 };
+
+// The whole of a web engine test program's main(): the environment (published in `environment`
+// for the test's functions), `beforeApplication` for what the engine reads once when it starts,
+// the application, the fake server serving `hosts`, then the QtTest object `Test`.
+template <class Test>
+int runEngineTest(int argc, char* argv[], EngineEnvironment*& environment, std::initializer_list<QString> hosts,
+                  const std::function<void()>& beforeApplication = {})
+{
+    EngineEnvironment engine;
+    environment = &engine;
+    if (beforeApplication)
+        beforeApplication();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    if (!engine.start())
+        return 1;
+    for (const QString& host : hosts)
+        engine.server().serveHost(host);
+    Test test;
+    return engine.exec(test, argc, argv);
+}
 
 } // namespace corvane::test

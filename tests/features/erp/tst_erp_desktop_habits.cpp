@@ -472,19 +472,8 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    // The engine reads its home and the proxy settings once, when it starts.
-    EngineEnvironment engine;
-    environment = &engine;
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
-
-    if (!engine.start())
-        return 1;
-    engine.server().serveHost(QString::fromLatin1(companyHost));
-    engine.server().serveHost(QString::fromLatin1(otherHost));
-
-    TestErpDesktopHabits test;
-    return engine.exec(test, argc, argv);
+    return corvane::test::runEngineTest<TestErpDesktopHabits>(
+        argc, argv, environment, {QString::fromLatin1(companyHost), QString::fromLatin1(otherHost)});
 }
 
 #include "tst_erp_desktop_habits.moc"

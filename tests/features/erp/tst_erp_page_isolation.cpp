@@ -9,7 +9,6 @@
 #include "support/fake_company_server.h"
 #include "workspace_test_window.h"
 
-#include <QApplication>
 #include <QNetworkDatagram>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -270,20 +269,10 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    // The engine reads its home and the proxy settings once, when it starts.
-    EngineEnvironment engine;
-    environment = &engine;
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The engine's switches as the program sets them.
-    prepareWebViewBeforeStartUp();
-    QApplication application(argc, argv);
-
-    if (!engine.start())
-        return 1;
-    engine.server().serveHost(QString::fromLatin1(companyHost));
-
-    TestErpPageIsolation test;
-    return engine.exec(test, argc, argv);
+    return corvane::test::runEngineTest<TestErpPageIsolation>(argc, argv, environment,
+                                                              {QString::fromLatin1(companyHost)},
+                                                              [] { prepareWebViewBeforeStartUp(); });
 }
 
 #include "tst_erp_page_isolation.moc"

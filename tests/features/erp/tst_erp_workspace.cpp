@@ -1005,24 +1005,14 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    // The engine reads its home and the proxy settings once, when it starts.
-    EngineEnvironment engine;
-    environment = &engine;
-    // Turned on here as a user could; the workspace turns them off again.
-    qputenv("QT_LOGGING_RULES", "qt.webenginecontext.debug=true;js.debug=true;js.info=true");
-    // Test only: cameras and microphones that exist without hardware, so that asking for them is real.
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--use-fake-device-for-media-stream");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
-
-    if (!engine.start())
-        return 1;
-    engine.server().serveHost(QString::fromLatin1(companyHost));
-    engine.server().serveHost(QString::fromLatin1(otherHost));
-    engine.server().serveHost(QStringLiteral("www.erp.acme.test"));
-
-    TestErpWorkspace test;
-    return engine.exec(test, argc, argv);
+    return corvane::test::runEngineTest<TestErpWorkspace>(
+        argc, argv, environment,
+        {QString::fromLatin1(companyHost), QString::fromLatin1(otherHost), QStringLiteral("www.erp.acme.test")}, [] {
+            // Turned on here as a user could; the workspace turns them off again.
+            qputenv("QT_LOGGING_RULES", "qt.webenginecontext.debug=true;js.debug=true;js.info=true");
+            // Test only: cameras and microphones that exist without hardware, so that asking for them is real.
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--use-fake-device-for-media-stream");
+        });
 }
 
 #include "tst_erp_workspace.moc"

@@ -19,7 +19,6 @@
 #include "support/wait_until.h"
 #include "workspace_test_window.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
@@ -510,16 +509,8 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    EngineEnvironment engine;
-    environment = &engine;
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
-    if (!engine.start())
-        return 1;
-    engine.server().serveHost(QString::fromLatin1(companyHost));
-    engine.server().serveHost(QString::fromLatin1(otherHost));
-    TestWorkspaceDownloads test;
-    return engine.exec(test, argc, argv);
+    return corvane::test::runEngineTest<TestWorkspaceDownloads>(
+        argc, argv, environment, {QString::fromLatin1(companyHost), QString::fromLatin1(otherHost)});
 }
 
 #include "tst_workspace_downloads.moc"
