@@ -297,11 +297,16 @@ void ModalDialog::mousePressEvent(QMouseEvent* event)
 void ModalDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    paintDialogOverScrim(painter, rect(), card_->geometry());
+}
+
+void paintDialogOverScrim(QPainter& painter, const QRect& overlay, const QRect& card)
+{
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), Theme::scrim);
+    painter.fillRect(overlay, Theme::scrim);
     painter.setPen(QPen(Theme::cardBorder, 1.0));
     painter.setBrush(Theme::surface);
-    painter.drawRoundedRect(QRectF(card_->geometry()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
+    painter.drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
 }
 
 } // namespace corvane

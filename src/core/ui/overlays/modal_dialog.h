@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QPainter;
 class QVBoxLayout;
 class QHBoxLayout;
 
@@ -90,5 +91,8 @@ private:
     bool finished_ = false;
     QPointer<QWidget> focusBeforeOpening_;
 };
+
+// The look every dialog inside the window shares: `overlay` dimmed, and the rounded card at `card`.
+void paintDialogOverScrim(QPainter& painter, const QRect& overlay, const QRect& card);
 
 } // namespace corvane

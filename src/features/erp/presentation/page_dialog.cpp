@@ -2,6 +2,7 @@
 
 #include "core/theme/text_styles.h"
 #include "core/theme/theme_palette.h"
+#include "core/ui/overlays/modal_dialog.h"
 #include "core/ui/widgets/action_button.h"
 #include "core/ui/widgets/labels.h"
 #include "core/ui/widgets/text_field.h"
@@ -30,7 +31,6 @@ constexpr int bodyWidth = 420;
 constexpr int pageMargin = 24;
 constexpr int sectionGap = 16;
 constexpr int actionGap = 8;
-constexpr qreal cornerRadius = 20;
 } // namespace
 
 PageDialog::PageDialog(Kind kind, const QUrl& origin, const QString& message, const QString& defaultAnswer,
@@ -156,11 +156,7 @@ void PageDialog::mousePressEvent(QMouseEvent* event)
 void PageDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), Theme::scrim);
-    painter.setPen(QPen(Theme::cardBorder, 1.0));
-    painter.setBrush(Theme::surface);
-    painter.drawRoundedRect(QRectF(card_->geometry()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
+    paintDialogOverScrim(painter, rect(), card_->geometry());
 }
 
 } // namespace corvane
