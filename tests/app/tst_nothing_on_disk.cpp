@@ -19,9 +19,7 @@
 
 using namespace corvane;
 using corvane::test::CompanyApiFixture;
-using corvane::test::confirmedJson;
 using corvane::test::FakeCompanyServer;
-using corvane::test::FakeResponse;
 using corvane::test::WindowUser;
 
 namespace {
@@ -31,8 +29,6 @@ constexpr auto password = "correct horse";
 constexpr auto accessToken = "token-5f3a9c";
 // The workspace title bar's button that signs out.
 constexpr auto signOutName = "Sign out and change company";
-
-const QByteArray handoffUrl = "https://erp.acme.test/corvane-one/sso/#ticket=" + QByteArray(43, 'T');
 
 // The page draws with WebGL, so that the engine compiles shaders of its own as well, then reports
 // how that went.
@@ -68,20 +64,6 @@ addEventListener('load', () => {
 
 corvane::test::EngineEnvironment* environment = nullptr;
 
-// The company's server: its check, a sign-in for the user, the hand-off and the page behind it.
-void routeCompany(FakeCompanyServer& server)
-{
-    server.serveHost(QStringLiteral("erp.acme.test"));
-    server.route("GET", "/api/v1/company/bootstrap/",
-                 confirmedJson(R"({"api_version": "1", "configured": true,
-                                   "company": {"id": 3, "name": "Acme Trading", "currency": "AFN"}})"));
-    server.route("POST", "/api/v1/auth/login/",
-                 confirmedJson(QByteArray(R"({"access": ")") + accessToken
-                               + R"(", "refresh": "r", "user": {"id": 7, "username": "amina", "is_active": true}})"));
-    server.route("POST", "/api/v1/auth/sso-ticket/", confirmedJson(R"({"launch_url": ")" + handoffUrl + R"("})"));
-    server.route("GET", "/corvane-one/sso/", FakeResponse::html(200, workspacePage));
-    server.route("GET", "/app/shown", FakeResponse::json(200, "{}"));
-}
 
 // The NSS database the test made and the runtime folder, which stands in for the session's tmpfs
 // outside the home, with the folders that hold them.
@@ -194,7 +176,9 @@ int main(int argc, char* argv[])
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--ignore-gpu-blocklist --enable-gpu-rasterization");
     TestNothingOnDisk test;
     // A real window on the X display that xvfb-run provides, as on a desktop.
-    return corvane::test::WholeProgram::run(test, argc, argv, "xcb", environment, routeCompany);
+    return corvane::test::WholeProgram::run(test, argc, argv, "xcb", environment, [](FakeCompanyServer& server) {
+        corvane::test::WholeProgram::routeTestCompany(server, {{.page = workspacePage, .accessToken = accessToken}});
+    });
 }
 
 #include "tst_nothing_on_disk.moc"

@@ -22,37 +22,18 @@
 using namespace corvane;
 using namespace std::chrono_literals;
 using corvane::test::CompanyApiFixture;
-using corvane::test::confirmedJson;
 using corvane::test::engineProcessesUnder;
 using corvane::test::FakeCompanyServer;
-using corvane::test::FakeResponse;
 using corvane::test::waitUntil;
 using corvane::test::WindowUser;
 
 namespace {
 
-const QByteArray handoffUrl = "https://erp.acme.test/corvane-one/sso/#ticket=" + QByteArray(43, 'T');
-constexpr auto shownPath = "/app/shown";
 // The engine reaps a renderer shortly after its page goes; this long at most.
 constexpr auto rendererReapTime = 10s;
 
 corvane::test::EngineEnvironment* environment = nullptr;
 
-void routeCompany(FakeCompanyServer& server)
-{
-    server.serveHost(QStringLiteral("erp.acme.test"));
-    server.route("GET", "/api/v1/company/bootstrap/",
-                 confirmedJson(R"({"api_version": "1", "configured": true,
-                                   "company": {"id": 3, "name": "Acme Trading", "currency": "AFN"}})"));
-    server.route("POST", "/api/v1/auth/login/",
-                 confirmedJson(R"({"access": "token-5f3a9c", "refresh": "r",
-                                   "user": {"id": 7, "username": "amina", "is_active": true}})"));
-    server.route("POST", "/api/v1/auth/sso-ticket/", confirmedJson(R"({"launch_url": ")" + handoffUrl + R"("})"));
-    server.route("GET", "/corvane-one/sso/",
-                 FakeResponse::html(200, "<!doctype html><title>Acme ERP</title><h1>Acme ERP</h1>"
-                                         "<script>addEventListener('load', () => fetch('/app/shown'))</script>"));
-    server.route("GET", shownPath, FakeResponse::json(200, "{}"));
-}
 
 // Whether the web engine's library is in this process at all.
 bool engineLoaded()
@@ -142,7 +123,7 @@ private slots:
         QVERIFY(user().type("usernameField", QStringLiteral("amina")));
         QVERIFY(user().type("passwordField", QStringLiteral("correct horse")));
         QVERIFY(user().click(user().shown<QAbstractButton>("signInButton")));
-        QVERIFY2(waitUntil([] { return requested(shownPath); }, 60s), "the workspace did not show its page");
+        QVERIFY2(waitUntil([] { return requested(corvane::test::WholeProgram::shownPath); }, 60s), "the workspace did not show its page");
 
         // The warm page is the workspace's: no second page, and so no second renderer, is left.
         QVERIFY(waitUntil([] { return engineProcessesUnder(getpid()).renderer == 1; }, rendererReapTime));
@@ -171,7 +152,11 @@ int main(int argc, char* argv[])
 {
     TestWorkspaceWarmup test;
     // A real window on the X display that xvfb-run provides, as on a desktop.
-    return corvane::test::WholeProgram::run(test, argc, argv, "xcb", environment, routeCompany);
+    return corvane::test::WholeProgram::run(test, argc, argv, "xcb", environment, [](FakeCompanyServer& server) {
+        corvane::test::WholeProgram::routeTestCompany(
+            server, {{.page = "<!doctype html><title>Acme ERP</title><h1>Acme ERP</h1>"
+                              "<script>addEventListener('load', () => fetch('/app/shown'))</script>"}});
+    });
 }
 
 #include "tst_workspace_warmup.moc"

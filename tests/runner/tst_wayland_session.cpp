@@ -27,7 +27,6 @@
 
 using namespace corvane;
 using corvane::test::CompanyApiFixture;
-using corvane::test::confirmedJson;
 using corvane::test::WindowUser;
 using corvane::test::waitUntil;
 using namespace std::chrono_literals;
@@ -91,13 +90,6 @@ double differenceWhereBestPlaced(const QImage& shown, const QImage& drawn)
     return best;
 }
 
-void routeCompany(corvane::test::FakeCompanyServer& server)
-{
-    server.serveHost(QStringLiteral("erp.acme.test"));
-    server.route("GET", "/api/v1/company/bootstrap/",
-                 confirmedJson(R"({"api_version": "1", "configured": true,
-                                   "company": {"id": 3, "name": "Acme Trading", "currency": "AFN"}})"));
-}
 
 } // namespace
 
@@ -227,7 +219,9 @@ private slots:
 int main(int argc, char* argv[])
 {
     TestWaylandSession test;
-    return corvane::test::WholeProgram::run(test, argc, argv, "wayland", environment, routeCompany);
+    return corvane::test::WholeProgram::run(test, argc, argv, "wayland", environment, [](corvane::test::FakeCompanyServer& server) {
+        corvane::test::WholeProgram::routeTestCompany(server);
+    });
 }
 
 #include "tst_wayland_session.moc"

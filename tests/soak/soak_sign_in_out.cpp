@@ -36,7 +36,6 @@ using namespace std::chrono_literals;
 using corvane::test::CompanyApiFixture;
 using corvane::test::confirmedJson;
 using corvane::test::FakeCompanyServer;
-using corvane::test::FakeResponse;
 using corvane::test::waitUntil;
 using corvane::test::WindowUser;
 
@@ -55,9 +54,6 @@ constexpr auto rendererReapTime = 10s;
 constexpr auto username = "amina";
 constexpr auto password = "correct horse";
 
-const QByteArray handoffUrl = "https://erp.acme.test/corvane-one/sso/#ticket=" + QByteArray(43, 'T');
-const QByteArray shownPath = "/app/shown";
-
 // A page with some script and layout to it, which tells the server once it has loaded.
 const QByteArray workspacePage = R"(<!doctype html><html><head><meta charset=utf-8><title>Acme ERP</title>
 <style>table { border-collapse: collapse } td { padding: 2px 6px; border: 1px solid #ccc }</style></head>
@@ -70,7 +66,7 @@ addEventListener('load', () => {
     for (let cell = 0; cell < 6; ++cell)
       line.insertCell().textContent = 'Order ' + row + '.' + cell;
   }
-  fetch(')" + shownPath + R"(');
+  fetch(')" + QByteArray(corvane::test::WholeProgram::shownPath) + R"(');
 });
 </script></body></html>)";
 
@@ -87,17 +83,8 @@ Session* session = nullptr;
 // answers on both hosts (routes ignore the host).
 void routeServers(FakeCompanyServer& server)
 {
-    server.serveHost(QStringLiteral("erp.acme.test"));
+    corvane::test::WholeProgram::routeTestCompany(server, {{.page = workspacePage}});
     server.serveHost(QString::fromStdString(Uri::parse(ApiConfig::defaultBaseUrl()).host()));
-    server.route("GET", "/api/v1/company/bootstrap/",
-                 confirmedJson(R"({"api_version": "1", "configured": true,
-                                   "company": {"id": 3, "name": "Acme Trading", "currency": "AFN"}})"));
-    server.route("POST", "/api/v1/auth/login/",
-                 confirmedJson(R"({"access": "token-5f3a9c", "refresh": "r",
-                                   "user": {"id": 7, "username": "amina", "is_active": true}})"));
-    server.route("POST", "/api/v1/auth/sso-ticket/", confirmedJson(R"({"launch_url": ")" + handoffUrl + R"("})"));
-    server.route("GET", "/corvane-one/sso/", FakeResponse::html(200, workspacePage));
-    server.route("GET", shownPath, FakeResponse::json(200, "{}"));
     server.route("GET", "/api/v1/dashboard/",
                  confirmedJson(R"({"company": {"name": "Acme Trading", "currency": "AFN"},
                                    "sales": 1234567.5, "customers": 1500})"));
@@ -106,7 +93,7 @@ void routeServers(FakeCompanyServer& server)
         {"key": "sales", "title": "Sales", "icon": "sales", "route": "/sales/"}], "is_admin": true})"));
     QObject::connect(&server, &FakeCompanyServer::requestReceived, &server,
                      [](const corvane::test::ReceivedRequest& request) {
-                         if (request.path() == shownPath)
+                         if (request.path() == corvane::test::WholeProgram::shownPath)
                              ++session->pagesShown;
                      });
 }

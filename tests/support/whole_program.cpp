@@ -27,6 +27,22 @@ bool enterTestCompany(const WindowUser& user)
         && WindowUser::click(user.shown<QAbstractButton>("continueButton"));
 }
 
+void routeTestCompany(FakeCompanyServer& server, const std::optional<TestCompanySite>& site)
+{
+    server.serveHost(QStringLiteral("erp.acme.test"));
+    server.route("GET", "/api/v1/company/bootstrap/",
+                 confirmedJson(R"({"api_version": "1", "configured": true,
+                                   "company": {"id": 3, "name": "Acme Trading", "currency": "AFN"}})"));
+    if (!site)
+        return;
+    server.route("POST", "/api/v1/auth/login/",
+                 confirmedJson(R"({"access": ")" + site->accessToken
+                               + R"(", "refresh": "r", "user": {"id": 7, "username": "amina", "is_active": true}})"));
+    server.route("POST", "/api/v1/auth/sso-ticket/", confirmedJson(R"({"launch_url": ")" + testHandoffUrl + R"("})"));
+    server.route("GET", "/corvane-one/sso/", FakeResponse::html(200, site->page));
+    server.route("GET", shownPath, FakeResponse::json(200, "{}"));
+}
+
 int run(QObject& test, int argc, char* argv[], const char* platform, EngineEnvironment*& environment,
         const std::function<void(FakeCompanyServer&)>& routeCompany)
 {

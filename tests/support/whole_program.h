@@ -3,10 +3,12 @@
 #include "support/engine_environment.h"
 #include "support/window_user.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace corvane {
 class RunnerWindow;
@@ -25,6 +27,21 @@ namespace WholeProgram {
 // Types the fake company of the tests (erp.acme.test, CompanyApiFixture's id) into the start
 // screen's form and continues; false when a field or the button is not shown.
 [[nodiscard]] bool enterTestCompany(const WindowUser& user);
+
+// The hand-off the test company's sign-in gives, and the path its workspace pages fetch once shown.
+inline const QByteArray testHandoffUrl = "https://erp.acme.test/corvane-one/sso/#ticket=" + QByteArray(43, 'T');
+inline constexpr char shownPath[] = "/app/shown";
+
+// What the test company serves after its check: a sign-in of the user "amina" that gives
+// `accessToken`, the hand-off to testHandoffUrl, `page` behind it, and the shown path.
+struct TestCompanySite {
+    QByteArray page;
+    QByteArray accessToken = "token-5f3a9c";
+};
+
+// Routes the test company (erp.acme.test, "Acme Trading") on `server`: its check, and with `site`
+// its sign-in and workspace too.
+void routeTestCompany(FakeCompanyServer& server, const std::optional<TestCompanySite>& site = std::nullopt);
 
 // The main routine of such a test on the Qt platform `platform`: the engine's environment first
 // (`environment` points at it while the test runs), the program's engine set-up, the application,

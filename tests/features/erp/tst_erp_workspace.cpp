@@ -13,11 +13,11 @@
 #include "features/erp/presentation/page_dialog.h"
 #include "features/erp/presentation/private_web_view.h"
 #include "features/start/presentation/start_screen.h"
+#include "support/desktop_opener.h"
 #include "support/fake_company_server.h"
 #include "workspace_test_window.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QDropEvent>
@@ -203,15 +203,6 @@ protected:
             events << event->type();
         return false;
     }
-};
-
-// Records every URL that would reach the desktop's URL opener.
-class DesktopOpener : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
 };
 
 EngineEnvironment* environment = nullptr;
@@ -430,9 +421,7 @@ private slots:
     void unknownSchemesNeverReachTheDesktop()
     {
         QFETCH(QByteArray, href);
-        DesktopOpener opener;
-        const QString scheme = QString::fromLatin1(href.left(href.indexOf(':')));
-        QDesktopServices::setUrlHandler(scheme, &opener, "open");
+        corvane::test::DesktopOpener opener(QString::fromLatin1(href.left(href.indexOf(':'))));
         server().route("GET", "/app/clicked", FakeResponse::json(200, "{}"));
         MacOSErpScreen* screen = openOn(linkTo(href, reportsClick));
 
@@ -442,7 +431,6 @@ private slots:
         // workspace first: once the workspace has refused it and the page is done with the click,
         // no call can follow.
         QTRY_VERIFY_WITH_TIMEOUT(screen->cover()->isVisible() && received("/app/clicked"), 10000);
-        QDesktopServices::unsetUrlHandler(scheme);
         QVERIFY2(opener.opened.isEmpty(), qPrintable(opener.opened.value(0).toString()));
         QCOMPARE(screen->webView()->view()->url().path(), QStringLiteral("/corvane-one/sso/"));
         QCOMPARE(coverMessage(screen), QStringLiteral("Navigation outside this company was blocked."));

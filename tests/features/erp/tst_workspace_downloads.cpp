@@ -15,11 +15,11 @@
 #include "features/erp/presentation/workspace_downloads.h"
 #include "features/erp/presentation/workspace_texts.h"
 #include "features/start/presentation/start_screen.h"
+#include "support/desktop_opener.h"
 #include "support/fake_company_server.h"
 #include "support/wait_until.h"
 #include "workspace_test_window.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -82,15 +82,6 @@ FakeResponse trickle(const QByteArray& fileName, qint64 totalBytes)
     response.stream = FakeResponse::Stream{.chunk = QByteArray(1024, 'y'), .totalBytes = totalBytes, .interval = 20ms};
     return attachment(fileName, response);
 }
-
-// Records the URLs handed to the desktop.
-class DesktopOpener : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 EngineEnvironment* environment = nullptr;
 
@@ -194,8 +185,7 @@ private slots:
         server().route("GET", "/app/invoices.csv",
                        attachment("../../.Q1 invoices.csv", FakeResponse::html(200, body)));
         MacOSErpScreen* screen = openOn(linkTo("/app/invoices.csv"), QStringLiteral("Q1 invoices.csv"));
-        DesktopOpener desktop;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+        corvane::test::DesktopOpener desktop(QStringLiteral("file"));
 
         DownloadRow* row = startDownload(screen);
         QVERIFY(row);
@@ -226,7 +216,6 @@ private slots:
 
         row->showInFolderButton()->click();
         QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(folder_->path())});
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         row->dismissButton()->click();
         QTRY_VERIFY(screen->downloadsPanel()->isHidden());
     }
