@@ -28,7 +28,6 @@ public:
     // Looks at the clock: what the timer runs at each moment, and tests after moving their clock.
     void evaluate();
 
-    [[nodiscard]] bool isWarning() const { return warning_; }
     [[nodiscard]] std::chrono::minutes limit() const { return limit_; }
 
     static constexpr std::chrono::minutes warningAhead{1};
